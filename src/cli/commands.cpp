@@ -1,0 +1,14 @@
+#include "cli/commands.h"
+
+#include <CLI/CLI.hpp>
+
+namespace tornelio::cli {
+
+int Run(int argc, char** argv) {
+  CLI::App app{"Ferramenta de linha de comando do Tornelio"};
+  app.require_subcommand(1);
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+}
+
+}  // namespace tornelio::cli

@@ -1,0 +1,34 @@
+#pragma once
+// The world's random generator. One per world, seedable, so that the same
+// seed and the same inputs give the same game.
+
+#include <cstdint>
+#include <random>
+
+namespace tornelio {
+
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : engine_(seed) {}
+
+  // A generator seeded from the clock, for games started without a seed.
+  static Rng FromClock();
+
+  void reseed(std::uint64_t seed) { engine_.seed(seed); }
+
+  // A uniform integer 0..n-1; 0 when n is 1 or less.
+  int Random(int n);
+
+  // True with probability a/b: never when a <= 0, always when a >= b.
+  bool Chance(int a, int b) { return a >= Random(b) + 1; }
+
+  // A uniform double in [0, 1).
+  double Unit();
+
+  bool operator==(const Rng& other) const { return engine_ == other.engine_; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace tornelio
