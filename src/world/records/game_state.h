@@ -83,7 +83,8 @@ struct GameState {
   ContinentalGroups europaGroups;
   byte reserved4676[16];
   byte ntState[324];  // national-team tournament state, owned by the tournaments
-  int32 ntHumanTeam;  // club index of the national team coached by a human
+  // The national team of the human coach whose turn it is on a tournament day.
+  int32 ntCurrentHumanTeam;
   byte ntState5020[52];
   byte ntTables[128];  // national-team tournament tables
   byte autoContinue;
@@ -162,7 +163,7 @@ TORNELIO_OFFSET(GameState, championsGroups, 4292);
 TORNELIO_OFFSET(GameState, sulAmericanaGroups, 4420);
 TORNELIO_OFFSET(GameState, europaGroups, 4548);
 TORNELIO_OFFSET(GameState, ntState, 4692);
-TORNELIO_OFFSET(GameState, ntHumanTeam, 5016);
+TORNELIO_OFFSET(GameState, ntCurrentHumanTeam, 5016);
 TORNELIO_OFFSET(GameState, ntTables, 5072);
 TORNELIO_OFFSET(GameState, autoContinue, 5200);
 TORNELIO_OFFSET(GameState, saveCoachName, 5201);

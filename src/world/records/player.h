@@ -23,9 +23,9 @@ struct Player {
   int32 lado;           // 0 right, 1 left
   int32 reserva48;      // the team file's extra column, not read
   int32 reserved52;
-  Money salario;  // weekly wage
-  Money passe;    // transfer value
-  Money preco;    // asking price
+  Money salario;    // weekly wage
+  Money passe;      // transfer value
+  Money preco;      // asking price
   int32 escalacao;  // 0 out, 1 starter, 2 substitute
   int32 numero;     // shirt number, 0 = none
   int32 funcaojog;  // lineup role, index into RoleNames[posicao]
