@@ -2,11 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/team_command.h"
+
 namespace tornelio::cli {
 
 int Run(int argc, char** argv) {
   CLI::App app{"Ferramenta de linha de comando do Tornelio"};
   app.require_subcommand(1);
+  AddTeamCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

@@ -73,6 +73,12 @@ char32_t DecodeOne(std::string_view s, std::size_t& pos) {
     }
     cp = (cp << 6) | (c & 0x3F);
   }
+  // Overlong forms, surrogates and values beyond Unicode are malformed.
+  constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMinimum[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += extra + 1;
   return cp;
 }
@@ -82,7 +88,8 @@ char32_t DecodeOne(std::string_view s, std::size_t& pos) {
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size() * 2);
-  for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+  for (char c : cp1252)
+    AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
   return out;
 }
 
