@@ -1,0 +1,56 @@
+#include "season/copa_america.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "season/nt_tournament.h"
+#include "world/countries.h"
+
+namespace tornelio {
+namespace {
+
+using Group = std::array<std::string_view, 4>;
+using Variant = std::array<Group, 3>;  // groups A, B, C
+
+constexpr std::array<Variant, 5> kVariants = {{
+    {{{"Colômbia", "Peru", "Bolivia", "Venezuela"},
+      {"Argentina", "México", "Uruguai", "Equador"},
+      {"Brasil", "Paraguai", "Costa Rica", "Chile"}}},
+    {{{"Colômbia", "Chile", "Equador", "Venezuela"},
+      {"Brasil", "México", "Peru", "Paraguai"},
+      {"Argentina", "Uruguai", "Bolivia", "Costa Rica"}}},
+    {{{"Brasil", "Colômbia", "Equador", "Peru"},
+      {"Uruguai", "Paraguai", "México", "Venezuela"},
+      {"Argentina", "Bolivia", "EUA", "Chile"}}},
+    {{{"Argentina", "Chile", "Bolivia", "México"},
+      {"Brasil", "Peru", "EUA", "Equador"},
+      {"Colômbia", "Venezuela", "Paraguai", "Uruguai"}}},
+    {{{"Brasil", "Paraguai", "Costa Rica", "Chile"},
+      {"Colômbia", "Peru", "Bolivia", "Venezuela"},
+      {"Argentina", "México", "Uruguai", "Equador"}}},
+}};
+
+int CountryCodeNamed(std::string_view name) {
+  for (int code = 0; code < kCountryCount; ++code) {
+    if (CountryName(code) == name) return code;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void SetUpCopaAmerica(World& w) {
+  const Variant& variant = kVariants[w.rng.Random(static_cast<int>(kVariants.size()))];
+  std::vector<std::array<int32, 4>> groups;
+  for (const Group& names : variant) {
+    std::array<int32, 4> group{};
+    for (int slot = 0; slot < 4; ++slot) {
+      group[slot] = NationalTeamClub(w, CountryCodeNamed(names[slot]));
+    }
+    groups.push_back(group);
+  }
+  SetUpNtTournament(w, groups);
+}
+
+}  // namespace tornelio
