@@ -2,6 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/dump_command.h"
+#include "cli/info_command.h"
+#include "cli/leagues_command.h"
+#include "cli/match_command.h"
+#include "cli/new_command.h"
 #include "cli/team_command.h"
 
 namespace tornelio::cli {
@@ -10,6 +15,11 @@ int Run(int argc, char** argv) {
   CLI::App app{"Ferramenta de linha de comando do Tornelio"};
   app.require_subcommand(1);
   AddTeamCommand(app);
+  AddLeaguesCommand(app);
+  AddNewCommand(app);
+  AddInfoCommand(app);
+  AddDumpCommand(app);
+  AddMatchCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

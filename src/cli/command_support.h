@@ -1,0 +1,31 @@
+#pragma once
+// What the game commands share: refusing bad input, printing JSON, reading
+// country arguments and describing a saved game.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/record_json.h"
+#include "data/saved_game_summary.h"
+
+namespace tornelio::cli {
+
+// Writes the message to standard error and ends the command with exit 1.
+[[noreturn]] void Fail(const std::string& message);
+
+// Fails unless `dataDir` holds the folder "teams".
+void RequireTeamsFolder(const std::filesystem::path& dataDir);
+
+// Writes the JSON to standard output, indented.
+void PrintJson(const Json& json);
+
+// A country given by its code ("29") or its name ("Brasil", any letter
+// case); nullopt when it names no country.
+std::optional<int> ParseCountry(std::string_view text);
+
+// The load screen's summary with the GameState fields it comes from.
+Json SummaryJson(const SaveSummary& summary);
+
+}  // namespace tornelio::cli

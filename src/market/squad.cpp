@@ -1,0 +1,72 @@
+#include "market/squad.h"
+
+#include "world/player_rules.h"
+#include "world/player_tables.h"
+
+namespace tornelio {
+namespace {
+
+struct DayOfPlay {
+  int competition;
+  Date date;
+};
+
+// Before the calendar is built availability is judged for friendlies at the
+// calendar's epoch: players fresh from the files (no return date) are all
+// available.
+DayOfPlay CurrentDay(const World& w) {
+  const int day = w.gs.currentDay;
+  if (day < 1 || day > kCalendarDays) return {0, 0.0};
+  const CalendarDay& slot = w.calendar[day - 1];
+  return {slot.eventCode, slot.date};
+}
+
+}  // namespace
+
+std::vector<int> SquadOf(const World& w, int club) {
+  std::vector<int> squad;
+  for (std::size_t i = 1; i < w.players.size(); ++i)
+    if (w.players[i].clube == club) squad.push_back(static_cast<int>(i));
+  return squad;
+}
+
+std::vector<std::vector<int>> SquadsByClub(const World& w) {
+  std::vector<std::vector<int>> squads(w.clubs.size());
+  for (std::size_t i = 1; i < w.players.size(); ++i) {
+    const int club = w.players[i].clube;
+    if (club >= 0 && club < static_cast<int>(squads.size()))
+      squads[club].push_back(static_cast<int>(i));
+  }
+  return squads;
+}
+
+void RecountSquad(World& w, int club, const std::vector<int>& squad) {
+  Club& c = w.clubs[club];
+  const DayOfPlay day = CurrentDay(w);
+  c.numjogadores = static_cast<int32>(squad.size());
+  c.disponiveis = 0;
+  for (int32& count : c.porposicao)
+    count = 0;
+  for (int i : squad) {
+    const Player& p = w.players[i];
+    if (p.posicao >= 0 && p.posicao < kPositionCount) ++c.porposicao[p.posicao];
+    if (IsAvailable(p, day.competition, day.date)) ++c.disponiveis;
+  }
+}
+
+void RecountSquad(World& w, int club) {
+  RecountSquad(w, club, SquadOf(w, club));
+}
+
+void RecomputeWageBill(World& w, int club, const std::vector<int>& squad) {
+  std::int64_t bill = 0;
+  for (int i : squad)
+    bill += MoneyToUnits(w.players[i].salario);
+  w.clubAccounts[club].wagebill = static_cast<int32>(bill);
+}
+
+void RecomputeWageBill(World& w, int club) {
+  RecomputeWageBill(w, club, SquadOf(w, club));
+}
+
+}  // namespace tornelio

@@ -1,0 +1,251 @@
+#include "matchday/lineup.h"
+
+#include <algorithm>
+
+#include "engine/match_engine.h"
+#include "engine/rating.h"
+#include "world/money.h"
+#include "world/player_rules.h"
+#include "world/player_tables.h"
+
+namespace tornelio {
+
+const std::array<Formation, kFormationCount> kFormations = {{
+    {"5-4-1", {1, 20, 11, 13, 14, 16, 2, 9, 6, 4, 8}},
+    {"5-3-2", {1, 22, 24, 12, 14, 16, 2, 9, 6, 4, 8}},
+    {"4-5-1", {1, 23, 11, 13, 15, 2, 9, 6, 8, 10, 17}},
+    {"4-4-2", {1, 22, 24, 11, 13, 14, 16, 2, 9, 6, 8}},
+    {"4-4-2 Def.", {1, 19, 21, 11, 12, 13, 15, 2, 9, 6, 8}},
+    {"4-4-2 Ofen.", {1, 22, 24, 12, 14, 15, 16, 2, 9, 6, 8}},
+    {"4-3-3", {1, 22, 23, 24, 12, 14, 16, 2, 9, 6, 8}},
+    {"4-3-3 Def.", {1, 19, 20, 21, 11, 13, 15, 2, 9, 6, 8}},
+    {"3-5-2", {1, 22, 24, 11, 13, 15, 4, 6, 8, 10, 17}},
+    {"3-4-3", {1, 18, 25, 23, 11, 13, 4, 6, 8, 10, 17}},
+}};
+
+const std::array<int, kBenchPlaces> kBenchPattern = {kGoleiro,   kLateral,  kZagueiro, kMeioCampo,
+                                                     kMeioCampo, kAtacante, kAtacante};
+
+namespace {
+
+constexpr int kAnySide = -1;
+constexpr int kAnyRole = -1;
+constexpr int kBenchCode = -1;
+
+bool CodeIn(int code, int lo, int hi) {
+  return code >= lo && code <= hi;
+}
+
+// One class tried by PickForPosition and how it is searched.
+struct ClassSearch {
+  int positionClass;
+  int role;         // the role sought in the passes that ask for one
+  bool singlePass;  // any side with `role` only
+};
+
+// The class of the call, then the extra classes the code allows.
+std::vector<ClassSearch> ClassSequence(int positionClass, int role, int code) {
+  std::vector<ClassSearch> seq{{positionClass, role, false}};
+  auto add = [&](int cls, int r, bool single = false) { seq.push_back({cls, r, single}); };
+  if (code == 1) {
+    add(kLateral, role);
+    add(kZagueiro, role);
+  } else if (code == 2 || code == 9) {
+    add(kMeioCampo, role);
+    add(kZagueiro, role);
+  } else if (CodeIn(code, 3, 8)) {
+    add(kMeioCampo, 0, true);
+    add(kLateral, kAnyRole);
+  } else if (code == 10 || code == 17) {
+    add(kMeioCampo, 1);
+  } else if (CodeIn(code, 14, 16)) {
+    add(kLateral, role);
+    add(kAtacante, role);
+  } else if (CodeIn(code, 18, 25)) {
+    add(kMeioCampo, role);
+  }
+  return seq;
+}
+
+bool SideFits(const Player& p, int column) {
+  return column == kAnySide || p.lado == column;
+}
+
+bool RoleFits(const Player& p, int role, int code) {
+  return role == kAnyRole || CodeIn(code, 18, 25) || p.funcaojog == role;
+}
+
+int TakeFirst(const World& w, LineupCandidates& c, int positionClass, int column, int role,
+              int code) {
+  for (std::size_t i = 0; i < c.players.size(); ++i) {
+    if (c.used[i]) continue;
+    const Player& p = w.players[c.players[i]];
+    if (p.posicao != positionClass || !SideFits(p, column) || !RoleFits(p, role, code)) continue;
+    c.used[i] = true;
+    return c.players[i];
+  }
+  return -1;
+}
+
+std::vector<int> PlayersOf(const World& w, int club) {
+  std::vector<int> players;
+  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
+    if (w.players[i].clube == club) players.push_back(i);
+  }
+  return players;
+}
+
+// Step 2 of the computer's choice: roles recomputed, nobody on the pitch,
+// the exhausted given some energy back.
+void PrepareCandidate(World& w, int player) {
+  Player& p = w.players[player];
+  p.funcaojog = DefaultRole(p);
+  p.emcampo = 0;
+  if (p.energia < 20) p.energia = 30 + w.rng.Random(10);
+}
+
+void PutInSlot(World& w, MatchLineup& lineup, int slot, int player) {
+  lineup.titular[slot] = player;
+  w.players[player].emcampo = 1;
+  w.players[player].jogou = 1;
+}
+
+void FillFormation(World& w, MatchLineup& lineup, LineupCandidates& c, const Formation& f) {
+  for (int i = 0; i < kLineupSlots; ++i) {
+    const int slot = i == 0 ? kLineupSlots - 1 : i - 1;
+    const int code = f.codes[i];
+    const PositionCode& info = CodeInfo(code);
+    lineup.posicao[slot] = code;
+    const int p = PickForPosition(w, c, info.positionClass, info.column, info.role, code);
+    if (p > 0) PutInSlot(w, lineup, slot, p);
+  }
+  for (int slot = 0; slot < kLineupSlots; ++slot) {
+    if (lineup.titular[slot] > 0) continue;
+    const int code = lineup.posicao[slot];
+    const PositionCode& info = CodeInfo(code);
+    for (int cls : kSubstituteOrder[info.positionClass]) {
+      const int p = PickForPosition(w, c, cls, info.column, info.role, code);
+      if (p <= 0) continue;
+      PutInSlot(w, lineup, slot, p);
+      break;
+    }
+  }
+}
+
+void FillBench(const World& w, MatchLineup& lineup, LineupCandidates& c) {
+  int place = 0;
+  for (int cls : kBenchPattern) {
+    const int p = PickForPosition(w, c, cls, kAnySide, kAnyRole, kBenchCode);
+    if (p > 0) lineup.reserva[place++] = p;
+  }
+}
+
+int BuildComputerLineupFrom(World& w, int club, const std::vector<int>& players) {
+  w.matchLineups.push_back(MatchLineup{});
+  const int index = static_cast<int>(w.matchLineups.size()) - 1;
+  w.clubs[club].escalacao = index;
+  std::vector<int> available;
+  for (int player : players) {
+    if (!AvailableToday(w, player, w.gs.phase)) continue;
+    PrepareCandidate(w, player);
+    available.push_back(player);
+  }
+  LineupCandidates c = SortCandidates(w, std::move(available));
+  const Formation& f = kFormations[FormationOfDraw(w.rng.Random(100)) - 1];
+  MatchLineup& lineup = w.matchLineups[index];
+  FillFormation(w, lineup, c, f);
+  FillBench(w, lineup, c);
+  RateLineup(w, lineup);
+  return index;
+}
+
+}  // namespace
+
+int CandidateValue(const Player& p) {
+  const auto h = Round(p.forca / 2.0);
+  return static_cast<int>(h + Round(h * p.energia / 100.0));
+}
+
+LineupCandidates SortCandidates(const World& w, std::vector<int> players) {
+  std::stable_sort(players.begin(), players.end(), [&](int a, int b) {
+    const Player& pa = w.players[a];
+    const Player& pb = w.players[b];
+    const int va = CandidateValue(pa);
+    const int vb = CandidateValue(pb);
+    if (va != vb) return va > vb;
+    return pa.energia > pb.energia;
+  });
+  LineupCandidates c;
+  c.used.assign(players.size(), false);
+  c.players = std::move(players);
+  return c;
+}
+
+int PickForPosition(const World& w, LineupCandidates& candidates, int positionClass, int column,
+                    int role, int code) {
+  for (const ClassSearch& s : ClassSequence(positionClass, role, code)) {
+    if (s.singlePass) {
+      const int p = TakeFirst(w, candidates, s.positionClass, kAnySide, s.role, code);
+      if (p > 0) return p;
+      continue;
+    }
+    const int passes[3][2] = {{column, s.role}, {kAnySide, s.role}, {kAnySide, kAnyRole}};
+    for (const auto& pass : passes) {
+      const int p = TakeFirst(w, candidates, s.positionClass, pass[0], pass[1], code);
+      if (p > 0) return p;
+    }
+  }
+  return -1;
+}
+
+int FormationOfDraw(int r) {
+  struct Band {
+    int last;
+    int formation;
+  };
+  // Bands of r in order; any r not listed (4 and 7..37) plays "4-4-2".
+  static constexpr Band kBands[] = {{1, 1},  {3, 2},  {4, 4},  {6, 3},  {37, 4}, {48, 5},
+                                    {59, 6}, {64, 7}, {71, 8}, {97, 9}, {99, 10}};
+  for (const Band& b : kBands) {
+    if (r <= b.last) return b.formation;
+  }
+  return 4;
+}
+
+bool AvailableToday(const World& w, int player, int phase) {
+  return IsAvailable(w.players[player], phase, Today(w));
+}
+
+int BuildComputerLineup(World& w, int club) {
+  return BuildComputerLineupFrom(w, club, PlayersOf(w, club));
+}
+
+void RandomTactics(World& w, int club) {
+  Club& c = w.clubs[club];
+  const int style = w.rng.Random(100);
+  c.estilo = style < 70 ? 0 : (style < 80 ? 1 : 2);
+  const int marking = w.rng.Random(100);
+  c.marcacao = marking < 5 ? 2 : (marking < 70 ? 0 : 1);
+  c.ataque = w.rng.Random(100) < 70 ? 0 : 1;
+}
+
+void PrepareDayLineups(World& w, int phase) {
+  std::vector<std::vector<int>> squads(w.clubs.size());
+  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
+    const int club = w.players[i].clube;
+    if (club >= 0 && club < static_cast<int>(squads.size())) squads[club].push_back(i);
+  }
+  for (int club : ComputerClubsPlayingToday(w, phase)) {
+    BuildComputerLineupFrom(w, club, squads[club]);
+    RandomTactics(w, club);
+  }
+  for (std::size_t i = 1; i < w.players.size(); ++i) {
+    Player& p = w.players[i];
+    p.forca = std::clamp(p.forca, 1, 100);
+    p.idade = std::clamp(p.idade, 16, 70);
+    p.recemchegado = 0;
+  }
+  ServeSuspensions(w, phase);
+}
+
+}  // namespace tornelio

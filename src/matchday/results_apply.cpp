@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/match_engine.h"
+#include "matchday/competition_hooks.h"
+#include "matchday/results.h"
+#include "season/event_codes.h"
+#include "world/money.h"
+
+namespace tornelio {
+
+namespace {
+
+constexpr int kCounterAttack = 2;  // "Contra-ataque (retranca)"
+constexpr int kSunday = 0;
+constexpr int kPreSeasonDays = 9;
+
+bool HasPerformanceRecord(int code) {
+  return (code >= 1 && code <= 6) || code == kEvSuperCup;
+}
+bool IsClubCompetition(int code) {
+  return code < kEvWorldCup || code == kEvSuperCup;
+}
+
+void WriteFixture(World& w, const Match& m) {
+  if (m.jogo < 0 || m.jogo >= static_cast<int>(w.fixtures.size())) return;
+  Fixture& f = w.fixtures[m.jogo];
+  f.homeGoals = m.gols[0];
+  f.awayGoals = m.gols[1];
+  f.attendance = m.setores[0] + m.setores[1] + m.setores[2] + m.setores[3];
+  f.gateReceipts = m.renda;
+  f.played = 1;
+}
+
+// A booked friendly of today between the two clubs is over once played.
+void CloseFriendly(World& w, const Match& m) {
+  const Date today = Today(w);
+  for (Friendly& f : w.friendlies) {
+    if (f.mandante == m.mandante && f.visitante == m.visitante && f.data == today) f.encerrado = 1;
+  }
+}
+
+void AddPerformance(Club& club, int code, int goalsFor, int goalsAgainst) {
+  int32* record = club.desempenho[code];
+  if (goalsFor > goalsAgainst) record[0] += 3;
+  if (goalsFor == goalsAgainst) record[0] += 1;
+  record[1] += goalsFor;
+  record[2] += goalsAgainst;
+}
+
+void EmptyBench(World& w, int lineup) {
+  if (lineup < 0 || lineup >= static_cast<int>(w.matchLineups.size())) return;
+  std::fill(std::begin(w.matchLineups[lineup].reserva), std::end(w.matchLineups[lineup].reserva),
+            0);
+}
+
+ClubAccount* AccountOf(World& w, int club) {
+  if (club < 0 || club >= static_cast<int>(w.clubAccounts.size())) return nullptr;
+  return &w.clubAccounts[club];
+}
+
+void Pay(World& w, int club, std::int64_t units) {
+  w.clubs[club].dinheiro -= UnitsToMoney(units);
+}
+
+void Receive(World& w, int club, int units) {
+  ClubAccount* account = AccountOf(w, club);
+  if (account == nullptr) return;
+  w.clubs[club].dinheiro += UnitsToMoney(units);
+  account->tickets += units;
+}
+
+void PayWeek(World& w, int club, bool withInterest) {
+  ClubAccount* account = AccountOf(w, club);
+  if (account == nullptr) return;
+  Pay(w, club, std::llabs(account->wagebill));
+  account->salaries += account->wagebill;
+  if (withInterest && account->bankloan > 0) {
+    const auto interest = Round(account->bankloan * 0.03);
+    Pay(w, club, interest);
+    account->interest = static_cast<int32>(interest);
+  }
+}
+
+void PayPreSeasonWages(World& w, int club) {
+  ClubAccount* account = AccountOf(w, club);
+  if (account == nullptr) return;
+  Pay(w, club, account->wagebill);
+  account->salaries += account->wagebill;
+}
+
+int LoserSide(const Match& m) {
+  if (m.gols[0] < m.gols[1]) return 0;
+  if (m.gols[1] < m.gols[0]) return 1;
+  return -1;
+}
+
+// A player who came on took part in the match, so he recovers as one.
+void MarkSubstitutesPlayed(World& w, int slot) {
+  for (const MatchEvent& e : w.matchEvents) {
+    const bool cameOn = e.kind == kSubstitution || e.kind == kInjurySubstitution;
+    if (e.match == slot && cameOn && e.value > 0) w.players[e.value].jogou = 1;
+  }
+}
+
+void RecoverClub(World& w, int club) {
+  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
+    if (w.players[i].clube == club) RecoverEnergy(w, i);
+  }
+}
+
+void ApplySlot(World& w, int slot) {
+  Match& m = w.jogos[slot];
+  const int code = w.gs.phase;
+  WriteFixture(w, m);
+  if (code == kEvFriendly) CloseFriendly(w, m);
+  if (HasPerformanceRecord(code)) {
+    AddPerformance(w.clubs[m.mandante], code, m.gols[0], m.gols[1]);
+    AddPerformance(w.clubs[m.visitante], code, m.gols[1], m.gols[0]);
+  }
+  EmptyBench(w, m.escalacao1);
+  EmptyBench(w, m.escalacao2);
+  if (code > 0) {
+    ApplyTableResult(w, slot);
+    RecordCoachResult(w, m.mandante, m.gols[0], m.gols[1]);
+    RecordCoachResult(w, m.visitante, m.gols[1], m.gols[0]);
+  }
+  if (IsClubCompetition(code)) {
+    w.confrontos.push_back({m.mandante, m.visitante, m.gols[0], m.gols[1], w.gs.temporada, code});
+  }
+  SettleMatchMoney(w, slot);
+  AdjustShownStatistics(w, m);
+  MarkSubstitutesPlayed(w, slot);
+  RecoverClub(w, m.mandante);
+  RecoverClub(w, m.visitante);
+}
+
+}  // namespace
+
+void SettleMatchMoney(World& w, int slot) {
+  const Match& m = w.jogos[slot];
+  const int code = w.gs.phase;
+  const bool weekly = (code == kEvLeague || code == kEvState) && Weekday(Today(w)) == kSunday;
+  const bool preSeason = code == kEvFriendly && w.gs.currentDay <= kPreSeasonDays;
+  for (int club : {m.mandante, m.visitante}) {
+    if (weekly) PayWeek(w, club, true);
+    if (preSeason) PayPreSeasonWages(w, club);
+  }
+  if (code == kEvCup) {
+    Receive(w, m.mandante, m.renda / 2);
+    Receive(w, m.visitante, m.renda / 2);
+  } else if (IsClubCompetition(code)) {
+    Receive(w, m.mandante, m.renda);
+  }
+}
+
+void AdjustShownStatistics(const World& w, Match& m) {
+  for (int side = 0; side < 2; ++side) {
+    if (m.chutes[side] == 0) m.chutes[side] = 1;
+  }
+  const int loser = LoserSide(m);
+  if (loser >= 0) m.posse[loser] = static_cast<int32>(Round(m.posse[loser] * 0.9));
+  const int clubs[2] = {m.mandante, m.visitante};
+  for (int side = 0; side < 2; ++side) {
+    if (w.clubs[clubs[side]].estilo == kCounterAttack) {
+      m.posse[side] = static_cast<int32>(Round(m.posse[side] * 0.7));
+    }
+  }
+}
+
+void RecoverEnergy(World& w, int player) {
+  struct Band {
+    int lastAge;
+    int outfield;
+    int keeper;
+  };
+  static constexpr Band kPlayed[] = {
+      {26, 10, 5}, {33, 20, 10}, {45, 30, 14}, {55, 40, 18}, {170, 50, 20}};
+  static constexpr Band kRested[] = {{25, 55, 55}, {35, 40, 40}, {45, 30, 30},
+                                     {55, 20, 20}, {70, 10, 10}, {170, 5, 5}};
+  Player& p = w.players[player];
+  const bool keeper = p.posicao == 0;
+  auto regain = [&](const auto& bands) {
+    for (const Band& b : bands) {
+      if (p.idade <= b.lastAge) return keeper ? b.keeper : b.outfield;
+    }
+    return 0;
+  };
+  p.energia += p.jogou ? regain(kPlayed) : regain(kRested);
+  if (p.estrela) p.energia += 3;
+  const bool computerClub =
+      p.clube >= 0 && p.clube < static_cast<int>(w.clubs.size()) && !w.clubs[p.clube].humano;
+  if (computerClub && p.energia < 30) p.energia = 20 + w.rng.Random(20);
+  p.energia = std::min(p.energia, 100);
+  if (p.energia < 0) p.energia = 5;
+  p.jogou = 0;
+}
+
+void ApplyMatchResults(World& w, int matchCount) {
+  for (int slot = 1; slot <= matchCount; ++slot)
+    ApplySlot(w, slot);
+}
+
+}  // namespace tornelio

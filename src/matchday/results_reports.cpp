@@ -1,0 +1,166 @@
+// The records a played match leaves: its report, its events, and the grade
+// records of the players of the final elevens and of those substituted off.
+#include <algorithm>
+
+#include "engine/match_engine.h"
+#include "matchday/grades.h"
+#include "matchday/player_stats.h"
+#include "matchday/results.h"
+#include "season/event_codes.h"
+
+namespace tornelio {
+
+namespace {
+
+bool GroupedDay(int phase) {
+  return phase == kEvLeague || phase == kEvCup || phase == kEvCont1 || phase == kEvCont2 ||
+         phase == kEvState;
+}
+
+MatchReport BuildReport(const World& w, const Match& m, int group) {
+  MatchReport r{};
+  r.mandante = m.mandante;
+  r.visitante = m.visitante;
+  r.gols[0] = m.gols[0];
+  r.gols[1] = m.gols[1];
+  r.renda = m.renda;
+  r.publico = m.setores[0] + m.setores[1] + m.setores[2] + m.setores[3];
+  std::copy(std::begin(m.setores), std::end(m.setores), r.setores);
+  r.phase = w.gs.phase;
+  r.round = ReportRound(w);
+  r.leagueTurn = w.gs.leagueTurn;
+  r.group = GroupedDay(w.gs.phase) ? group : 0;
+  r.date = Today(w);
+  r.disputa = m.disputa != 0 ? 1 : 0;
+  r.penaltisdisputa[0] = m.penaltisdisputa[0];
+  r.penaltisdisputa[1] = m.penaltisdisputa[1];
+  std::copy(std::begin(m.titulares1), std::end(m.titulares1), r.titulares1);
+  std::copy(std::begin(m.titulares2), std::end(m.titulares2), r.titulares2);
+  std::copy(std::begin(m.posicoes1), std::end(m.posicoes1), r.posicoes1);
+  std::copy(std::begin(m.posicoes2), std::end(m.posicoes2), r.posicoes2);
+  const int clubs[2] = {m.mandante, m.visitante};
+  for (int side = 0; side < 2; ++side) {
+    r.stats[side] = {m.posse[side],         m.desarmes[side], m.chutes[side],
+                     m.passeserrados[side], m.faltas[side],   m.passes[side]};
+    const Club& club = w.clubs[clubs[side]];
+    r.estilo[side] = club.estilo;
+    r.ataque[side] = club.ataque;
+    r.marcacao[side] = club.marcacao;
+  }
+  return r;
+}
+
+// The code of the starting slot the player held, -1 when he did not start.
+int StartingCode(const Match& m, int player) {
+  for (int i = 0; i < kLineupSlots; ++i) {
+    if (m.titulares1[i] == player) return m.posicoes1[i];
+    if (m.titulares2[i] == player) return m.posicoes2[i];
+  }
+  return -1;
+}
+
+void FileSubstituted(World& w, int slot, int report) {
+  const Match& m = w.jogos[slot];
+  // Collected first: grading draws numbers but never appends events.
+  std::vector<MatchEvent> changes;
+  for (const MatchEvent& e : w.matchEvents) {
+    if (e.match == slot && (e.kind == kSubstitution || e.kind == kInjurySubstitution)) {
+      changes.push_back(e);
+    }
+  }
+  for (const MatchEvent& e : changes) {
+    SubstituteGrade g{};
+    g.player = e.player;
+    g.replacement = e.value;
+    g.tick = e.tick;
+    g.grade = MatchGrade(w, e.player, slot, e.club, StartingCode(m, e.player));
+    g.report = report;
+    g.club = e.club;
+    g.cardMark = CardMark(w, slot, e.player);
+    g.injuries = InjuryCount(w, slot, e.player);
+    w.notasSubstituidos.push_back(g);
+    RecordPlayerStat(w, e.player, e.club, m.competicao, StatKey::kGame);
+  }
+}
+
+void FileFinalEleven(World& w, int slot, int report, int side) {
+  const Match& m = w.jogos[slot];
+  const int club = side == kHomeSide ? m.mandante : m.visitante;
+  const int lineupIndex = side == kHomeSide ? m.escalacao1 : m.escalacao2;
+  if (lineupIndex < 0 || lineupIndex >= static_cast<int>(w.matchLineups.size())) return;
+  const MatchLineup lineup = w.matchLineups[lineupIndex];
+  for (int i = 0; i < kLineupSlots; ++i) {
+    const int player = lineup.titular[i];
+    if (player <= 0) continue;
+    StarterGrade g{};
+    g.report = report;
+    g.player = player;
+    g.positionCode = lineup.posicao[i];
+    g.grade = MatchGrade(w, player, slot, club, lineup.posicao[i]);
+    g.emcampo = w.players[player].emcampo;
+    g.club = club;
+    g.cardMark = CardMark(w, slot, player);
+    g.injuries = InjuryCount(w, slot, player);
+    w.notasTitulares.push_back(g);
+    RecordPlayerStat(w, player, club, m.competicao, StatKey::kGame);
+  }
+}
+
+void CopyEvents(World& w, int slot, int report) {
+  for (const MatchEvent& e : w.matchEvents) {
+    if (e.match == slot)
+      w.eventosRelatorio.push_back({e.kind, e.club, e.player, e.value, e.tick, report});
+  }
+}
+
+}  // namespace
+
+int ReportRound(const World& w) {
+  const GameState& gs = w.gs;
+  switch (gs.phase) {
+    case kEvLeague:
+      return gs.leagueRound + (gs.leagueTurn == 2 ? (gs.formato == 2 ? 19 : 9) : 0);
+    case kEvState:
+      return gs.stateRound + (gs.stateTurn == 2 ? 5 : 0);
+    case kEvCont1:
+      return gs.cont1Round + (gs.cont1Turn == 2 ? 3 : 0);
+    case kEvCont2:
+      return gs.cont2Round + (gs.cont2Turn == 2 ? 3 : 0);
+    case kEvClubWorld:
+      return 1;
+    case kEvCup:
+      return gs.cupRound;
+    default:
+      return 0;
+  }
+}
+
+int CardMark(const World& w, int slot, int player) {
+  int mark = 0;
+  for (const MatchEvent& e : w.matchEvents) {
+    if (e.match != slot || e.player != player || e.kind != kCardShown) continue;
+    const int rank = e.value == kSecondYellow ? 3 : (e.value == kRedCard ? 2 : 1);
+    mark = std::max(mark, rank);
+  }
+  return mark;
+}
+
+int InjuryCount(const World& w, int slot, int player) {
+  return static_cast<int>(
+      std::count_if(w.matchEvents.begin(), w.matchEvents.end(), [&](const MatchEvent& e) {
+        return e.match == slot && e.player == player && e.kind == kInjury;
+      }));
+}
+
+void FileReports(World& w, int matchCount, int group) {
+  for (int slot = 1; slot <= matchCount; ++slot) {
+    const int report = static_cast<int>(w.relatorios.size());
+    w.relatorios.push_back(BuildReport(w, w.jogos[slot], group));
+    CopyEvents(w, slot, report);
+    FileSubstituted(w, slot, report);
+    FileFinalEleven(w, slot, report, kHomeSide);
+    FileFinalEleven(w, slot, report, kAwaySide);
+  }
+}
+
+}  // namespace tornelio

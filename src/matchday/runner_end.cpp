@@ -1,0 +1,106 @@
+// The end of a group: results applied, knockout ties and level games of the
+// club world championship settled by penalties, reports filed, and the close
+// of the day with each competition's counters.
+#include "matchday/competition_hooks.h"
+#include "matchday/grades.h"
+#include "matchday/results.h"
+#include "matchday/runner.h"
+#include "season/event_codes.h"
+
+namespace tornelio {
+
+namespace {
+
+void WritePenalties(Fixture& f, int home, int away) {
+  f.homePenalties = home;
+  f.awayPenalties = away;
+}
+
+}  // namespace
+
+// Settles the shootout of the slot. In a two-legged tie club A is at home in
+// the first leg, so it is the away side of this second leg.
+void MatchDayRunner::Shootout(int slot, ShootoutKind kind, int firstLeg) {
+  Match& m = w_.jogos[slot];
+  const bool human = w_.clubs[m.mandante].humano || w_.clubs[m.visitante].humano;
+  if (human || (w_.gs.op_verpenalty && watched_)) {
+    WatchShootout(day_, slot);
+  } else {
+    const auto [a, b] = QuickShootout(w_.rng, kind);
+    const bool aIsAway = kind == ShootoutKind::kTwoLeggedTie;
+    m.penaltisdisputa[0] = aIsAway ? b : a;
+    m.penaltisdisputa[1] = aIsAway ? a : b;
+  }
+  m.disputa = 1;
+  if (m.jogo >= 0) WritePenalties(w_.fixtures[m.jogo], m.penaltisdisputa[0], m.penaltisdisputa[1]);
+  if (firstLeg >= 0)
+    WritePenalties(w_.fixtures[firstLeg], m.penaltisdisputa[1], m.penaltisdisputa[0]);
+}
+
+void MatchDayRunner::SettleTies(std::vector<int>& shootouts) {
+  for (int slot = 1; slot <= matchCount_; ++slot) {
+    const Match& m = w_.jogos[slot];
+    if (m.jogo < 0) continue;
+    const int first = FirstLegOf(w_, m.jogo);
+    if (first < 0) continue;
+    const Fixture& leg1 = w_.fixtures[first];
+    if (DecideTie(leg1.homeGoals, leg1.awayGoals, m.gols[0], m.gols[1]) != 0) continue;
+    Shootout(slot, ShootoutKind::kTwoLeggedTie, first);
+    shootouts.push_back(slot);
+  }
+}
+
+void MatchDayRunner::SettleClubWorldCupGames(std::vector<int>& shootouts) {
+  for (int slot = 1; slot <= matchCount_; ++slot) {
+    const Match& m = w_.jogos[slot];
+    if (m.gols[0] != m.gols[1]) continue;
+    Shootout(slot, ShootoutKind::kClubWorldCup, -1);
+    shootouts.push_back(slot);
+  }
+}
+
+void MatchDayRunner::FinishGroup(GroupEnd& end) {
+  const int phase = w_.gs.phase;
+  ApplyMatchResults(w_, matchCount_);
+  const bool ties = ClosesKnockoutTies(w_);
+  if (ties) SettleTies(end.shootouts);
+  if (phase == kEvClubWorld) SettleClubWorldCupGames(end.shootouts);
+  FileReports(w_, matchCount_, groupKey_);
+  if (ties) AdvanceKnockout(w_, phase, groupKey_);
+}
+
+void MatchDayRunner::CloseDay() {
+  switch (w_.gs.phase) {
+    case kEvLeague:
+      DevelopPlayers(w_, true);
+      StepLeagueRound(w_);
+      break;
+    case kEvCup:
+      StepCupCounters(w_);
+      break;
+    case kEvCont1:
+    case kEvCont2:
+      StepContinentalCounters(w_, w_.gs.phase);
+      break;
+    case kEvState:
+      DevelopPlayers(w_, false);
+      StepStateRound(w_);
+      break;
+    case kEvClubWorld:
+      StepClubWorldCup(w_);
+      break;
+    case kEvWorldCup:
+    case kEvCopaAmerica:
+    case kEvEuro:
+      StepNationalTeamTournament(w_, w_.gs.phase);
+      break;
+    case kEvSuperCup:
+      StepSuperCup(w_);
+      break;
+    default:
+      break;
+  }
+  dayClosed_ = true;
+}
+
+}  // namespace tornelio

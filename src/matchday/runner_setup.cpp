@@ -1,0 +1,183 @@
+// Setting up a group of the day: which fixtures it holds, which groups are
+// watched, and the slots of its matches.
+#include "matchday/lineup.h"
+#include "matchday/results.h"
+#include "matchday/runner.h"
+#include "season/event_codes.h"
+
+namespace tornelio {
+
+namespace {
+
+constexpr int kZones = 2;
+constexpr int kFriendlySubstitutions = 5;
+constexpr int kDrawnReferees = 6;
+constexpr int kSouthAmericaSuperCupKey = 29;
+
+bool SingleGroup(int phase) {
+  return phase != kEvLeague && phase != kEvCup && phase != kEvState && phase != kEvCont1 &&
+         phase != kEvCont2;
+}
+
+bool Continental(int phase) {
+  return phase == kEvCont1 || phase == kEvCont2;
+}
+
+// The fixture key of a group: the zone 1..2 on continental days, else the
+// group index itself (a CountryLeagues index or a state).
+int KeyOfGroup(int phase, int group) {
+  return Continental(phase) ? group + 1 : group;
+}
+
+// The zone entry (0 or 1) of a continental or super-cup fixture.
+int ZoneLevel(int phase, int key) {
+  if (phase == kEvSuperCup) return key == kSouthAmericaSuperCupKey ? 0 : 1;
+  return key - 1;
+}
+
+// The Competitions entry the match's scorers are counted in; -1 when none.
+int CompetitionIndexOf(const World& w, const Fixture& f, const Club& home) {
+  const int phase = f.competition;
+  int key = -1;
+  int level = -1;
+  switch (phase) {
+    case kEvLeague:
+      key = home.pais;
+      level = home.divisao;
+      break;
+    case kEvCup:
+      key = home.pais;
+      break;
+    case kEvState:
+      key = home.estado;
+      level = home.divisaoestadual;
+      break;
+    case kEvCont1:
+    case kEvCont2:
+    case kEvSuperCup:
+      level = ZoneLevel(phase, f.key);
+      break;
+    default:
+      break;
+  }
+  for (int i = 0; i < static_cast<int>(w.competitions.size()); ++i) {
+    const Competition& c = w.competitions[i];
+    if (c.kind == phase && c.key == key && c.level == level) return i;
+  }
+  return -1;
+}
+
+int DrawnReferee(const GameState& gs, int slot) {
+  const int i = (slot - 1) % kDrawnReferees;
+  return gs.phase <= kEvState ? gs.arbitrosNacionais[i] : gs.arbitrosInternacionais[i];
+}
+
+// A club's lineup of today: a record of its own players. A club left with
+// none (or with a stale index from another day) gets the computer's choice.
+bool HasLineup(const World& w, int club) {
+  const int lineup = w.clubs[club].escalacao;
+  if (lineup < 0 || lineup >= static_cast<int>(w.matchLineups.size())) return false;
+  return LineupClub(w, w.matchLineups[lineup]) == club;
+}
+
+// The set-up fields of a match: clubs, lineups, substitutions, stadium,
+// referee, crowd and receipts. `fixture` is -1 for a match outside them.
+void FillSlot(World& w, int slot, int home, int away, int fixture) {
+  const Club& h = w.clubs[home];
+  Match& m = w.jogos[slot];
+  m = Match{};
+  m.mandante = home;
+  m.visitante = away;
+  m.escalacao1 = h.escalacao;
+  m.escalacao2 = w.clubs[away].escalacao;
+  const int substitutions =
+      w.gs.phase == kEvFriendly ? kFriendlySubstitutions : kHumanSubstitutions;
+  m.substituicoes[0] = m.substituicoes[1] = substitutions;
+  m.jogo = fixture;
+  m.competicao = -1;
+  m.pais = h.pais;
+  m.estadio = h.estadio;
+  m.arbitro = DrawnReferee(w.gs, slot);
+  SetCrowd(w, slot);
+}
+
+}  // namespace
+
+int TickInterval(const GameState& gs, bool humanPlays) {
+  constexpr int kDefaultInterval = 600;
+  if (!humanPlays) return gs.opnhvelocidade;
+  return gs.opvelocidade == 0 ? kDefaultInterval : gs.opvelocidade;
+}
+
+int MatchDayRunner::GroupCount() const {
+  const int phase = w_.gs.phase;
+  if (phase == kEvLeague || phase == kEvCup) return static_cast<int>(w_.countryLeagues.size());
+  if (phase == kEvState) return kStateCount;
+  if (Continental(phase)) return kZones;
+  return 1;
+}
+
+bool MatchDayRunner::AnyCountryWatched() const {
+  for (const CountryLeague& cl : w_.countryLeagues) {
+    if (cl.hasHumanClub || cl.watched) return true;
+  }
+  return false;
+}
+
+bool MatchDayRunner::IsWatched(int group) const {
+  const int phase = w_.gs.phase;
+  if (phase == kEvLeague || phase == kEvCup) {
+    const CountryLeague& cl = w_.countryLeagues[group];
+    if (cl.hasHumanClub || cl.watched) return true;
+    return !AnyCountryWatched() && group == viewedCountry_;
+  }
+  if (phase == kEvState) return w_.states[group].temhumano != 0;
+  return true;
+}
+
+void MatchDayRunner::SetUpSlot(int slot, int fixture) {
+  const Fixture& f = w_.fixtures[fixture];
+  for (int club : {f.homeClub, f.awayClub}) {
+    if (!HasLineup(w_, club)) BuildComputerLineup(w_, club);
+  }
+  FillSlot(w_, slot, f.homeClub, f.awayClub, fixture);
+  w_.jogos[slot].competicao = CompetitionIndexOf(w_, f, w_.clubs[f.homeClub]);
+  const Match& m = w_.jogos[slot];
+  if (w_.clubs[m.mandante].humano || w_.clubs[m.visitante].humano) humanMatches_.push_back(slot);
+}
+
+void SetUpTestMatch(World& w, int slot, int home, int away) {
+  BuildComputerLineup(w, home);
+  BuildComputerLineup(w, away);
+  FillSlot(w, slot, home, away, -1);
+}
+
+bool MatchDayRunner::PlayGroup(int group) {
+  const int phase = w_.gs.phase;
+  const int key = KeyOfGroup(phase, group);
+  const Date today = Today(w_);
+  std::vector<int> fixtures;
+  for (int i = 0; i < static_cast<int>(w_.fixtures.size()); ++i) {
+    const Fixture& f = w_.fixtures[i];
+    if (f.competition != phase || f.date != today || f.played) continue;
+    if (!SingleGroup(phase) && f.key != key) continue;
+    if (f.homeClub < 0 || f.awayClub < 0) continue;
+    fixtures.push_back(i);
+    if (static_cast<int>(fixtures.size()) == kMaxMatchesPerGroup) break;
+  }
+  if (fixtures.empty()) return false;
+  StartMatchDay(day_);
+  w_.jogos.assign(kMaxMatchesPerGroup + 1, Match{});
+  humanMatches_.clear();
+  group_ = group;
+  groupKey_ = key;
+  matchCount_ = 0;
+  clock_ = 0;
+  for (int fixture : fixtures)
+    SetUpSlot(++matchCount_, fixture);
+  watched_ = IsWatched(group);
+  day_.background = !watched_;
+  return true;
+}
+
+}  // namespace tornelio

@@ -1,0 +1,30 @@
+#pragma once
+// The club world championship: the two continental champions and the
+// champions of four other continents in three single-match stages.
+
+#include <string_view>
+
+#include "season/continental.h"
+
+namespace tornelio::competitions {
+
+// The six participants of the club world championship, its pairings and
+// flags. False when a participant is missing (the game's message is
+// kClubWorldCupError).
+inline constexpr std::string_view kClubWorldCupError = "Erro no jogo, reinstale os times";
+bool SetUpClubWorldCup(World& w, const QualifierTable& lists);
+
+// The same from the lists of the current season.
+bool SetUpClubWorldCup(World& w);
+
+// A drawn single match of the club world championship settled at once:
+// x and y from 0..6; A wins x + 3 to x + 2 when x >= y, else B y + 3 to
+// y + 2. Returns the winner.
+int SettleClubWorldCupShootout(World& w, ClubWorldCupGame& game);
+
+// After a stage's games are played (goals in the records, winners set):
+// the next stage's games, or the places, prizes and history after the
+// final.
+void CloseClubWorldCupStage(World& w);
+
+}  // namespace tornelio::competitions
