@@ -165,6 +165,19 @@ int ChampionOf(const World& w, int competition, int season, int place) {
   return -1;
 }
 
+int LastLeagueChampion(const World& w, int country) {
+  const int competition = FindCompetition(w, kCodeLeague, country, 1, -1, -1);
+  int club = -1;
+  int season = -1;
+  for (const Champion& c : w.champions) {
+    if (c.competicao == competition && c.colocacao == 1 && c.temporada >= season) {
+      club = c.clube;
+      season = c.temporada;
+    }
+  }
+  return competition > 0 ? club : -1;
+}
+
 void AddCoachTitle(World& w, int coach, int titleCode) {
   if (coach < 0 || coach >= static_cast<int>(w.coaches.size())) return;
   if (titleCode < 0 || titleCode >= static_cast<int>(std::size(w.coaches[coach].titulos))) return;

@@ -54,6 +54,10 @@ int RecordTopScorer(World& w, int competition);
 // The club placed `place` in the competition in the season; -1 when none.
 int ChampionOf(const World& w, int competition, int season, int place = 1);
 
+// The champion of the country's first division in the latest season that
+// has one; -1 when none.
+int LastLeagueChampion(const World& w, int country);
+
 // One more title in the coach's count of the title code; nothing for -1.
 void AddCoachTitle(World& w, int coach, int titleCode);
 

@@ -1,6 +1,9 @@
 #include "career/news.h"
 
 #include <array>
+#include <limits>
+
+#include "club/money_format.h"
 
 namespace tornelio {
 namespace {
@@ -173,33 +176,132 @@ constexpr std::array<std::string_view, 74> kNewsTexts = {
 };
 
 constexpr int kSenderBoard = 1;
-constexpr int kTitleWelcome = 1;
+constexpr int kSenderFans = 2;
+constexpr int kSenderPlayer = 3;
+constexpr int kSenderPress = 4;
+constexpr int kSenderMedical = 5;
+constexpr int kAnySubFirst = std::numeric_limits<int>::min();
+constexpr int kAnySubLast = std::numeric_limits<int>::max();
+constexpr int kTextSale = 69;
 
 // How a kind of news fills its row: the sender, the subject and the body,
-// drawn with equal chance from firstText..lastText.
+// each drawn with equal chance from its first..last number (0 = none).
+// Entries are searched in order, so a catch-all entry follows the specific
+// ones.
 struct NewsKindEntry {
   int kind;
-  int sub;
+  int firstSub;  // the subs firstSub..lastSub share the entry
+  int lastSub;
   int sender;
-  int subject;
+  int firstSubject;
+  int lastSubject;
   int firstText;
   int lastText;
+  bool fineQuestion = false;
 };
 
-constexpr std::array<NewsKindEntry, 2> kNewsKinds = {{
-    {kNewsWelcome, 0, kSenderBoard, kTitleWelcome, 73, 73},  // a new game
-    {kNewsWelcome, 1, kSenderBoard, kTitleWelcome, 1, 1},    // a coach takes a new club
+constexpr std::array<NewsKindEntry, 28> kNewsKinds = {{
+    {kNewsWelcome, 0, 0, kSenderBoard, 1, 1, 73, 73},  // a new game
+    {kNewsWelcome, 1, 1, kSenderBoard, 1, 1, 1, 1},    // a coach takes a new club
+    {kNewsSuspension, 10, 10, kSenderBoard, 2, 2, 2, 2, true},
+    {kNewsSuspension, 5, 5, kSenderBoard, 2, 2, 4, 5, true},
+    {kNewsSuspension, 3, 3, kSenderBoard, 2, 2, 7, 11, true},
+    {kNewsSuspension, 2, 2, kSenderBoard, 2, 2, 12, 17, true},
+    {kNewsSuspension, kAnySubFirst, kAnySubLast, kSenderBoard, 2, 2, 0, 0, true},
+    {kNewsPlayer, kPlayerThanks, kPlayerThanks, kSenderPlayer, 10, 10, 67, 67},
+    {kNewsPlayer, kPlayerBenchComplaint, kPlayerBenchComplaint, kSenderPlayer, 11, 11, 53, 54},
+    {kNewsPlayer, kPlayerQuarrel, kPlayerQuarrel, kSenderPlayer, 13, 13, 57, 58},
+    {kNewsPlayer, kPlayerFansAttack, kPlayerFansAttack, kSenderPlayer, 14, 14, 59, 60},
+    {kNewsPlayer, kPlayerExhausted, kPlayerExhausted, kSenderPlayer, 11, 11, 62, 63},
+    {kNewsInjury, 2, 2, kSenderMedical, 4, 4, 25, 27},
+    {kNewsInjury, 3, 3, kSenderMedical, 4, 4, 28, 29},
+    {kNewsInjury, 4, 4, kSenderMedical, 4, 4, 30, 31},
+    {kNewsInjury, 5, 6, kSenderMedical, 4, 4, 32, 35},
+    {kNewsInjury, 7, 7, kSenderMedical, 4, 4, 36, 37},
+    {kNewsInjury, 8, 10, kSenderMedical, 4, 4, 38, 41},
+    {kNewsInjury, 15, 20, kSenderMedical, 4, 4, 42, 45},
+    {kNewsInjury, kAnySubFirst, kAnySubLast, kSenderMedical, 4, 4, 0, 0},
+    {kNewsHeavyDefeat, 0, 0, kSenderFans, 5, 7, 46, 48},
+    {kNewsPress, kPressStarMove, kPressStarMove, kSenderPress, 8, 8, 22, 24},
+    {kNewsPress, kPressWorldCupRumour, kPressWorldCupRumour, kSenderBoard, 16, 16, 70, 70},
+    {kNewsTooManyStars, 0, 0, kSenderBoard, 9, 9, 51, 52},
+    {kNewsListedSold, 0, 0, kSenderBoard, 15, 15, kTextSale, kTextSale},
+    {kNewsContract, 0, 0, kSenderBoard, 17, 17, 71, 71},
+    {kNewsContract, 1, 1, kSenderBoard, 18, 18, 72, 72},
+    {kNewsLoanCannotEnd, 0, 0, kSenderBoard, 19, 19, 74, 74},
 }};
 
 const NewsKindEntry* FindKind(int kind, int sub) {
   for (const NewsKindEntry& entry : kNewsKinds)
-    if (entry.kind == kind && entry.sub == sub) return &entry;
+    if (entry.kind == kind && sub >= entry.firstSub && sub <= entry.lastSub) return &entry;
   return nullptr;
 }
 
 template <std::size_t N>
 std::string_view Numbered(const std::array<std::string_view, N>& table, int number) {
   return number >= 1 && number <= static_cast<int>(N) ? table[number - 1] : std::string_view{};
+}
+
+int Draw(Rng& rng, int first, int last) {
+  return first < last ? first + rng.Random(last - first + 1) : first;
+}
+
+// The names a subject is built with: the row's player, the receiving club,
+// the other player or the other club.
+enum class Name { kNone, kPlayer, kClub, kOtherClub, kPlayerAndOtherPlayer };
+
+struct SubjectShape {
+  int subject;
+  Name before;  // written before the title text
+  Name after;   // written after it
+};
+
+constexpr std::array<SubjectShape, 10> kSubjectShapes = {{
+    {1, Name::kNone, Name::kClub},
+    {2, Name::kPlayer, Name::kNone},
+    {4, Name::kPlayer, Name::kNone},
+    {8, Name::kPlayer, Name::kOtherClub},
+    {9, Name::kNone, Name::kPlayer},
+    {13, Name::kNone, Name::kPlayerAndOtherPlayer},
+    {14, Name::kNone, Name::kPlayer},
+    {15, Name::kPlayer, Name::kOtherClub},
+    {17, Name::kNone, Name::kPlayer},
+    {18, Name::kNone, Name::kPlayer},
+}};
+
+constexpr SubjectShape kPlayerFirst = {19, Name::kPlayer, Name::kNone};
+
+SubjectShape ShapeOf(int subject) {
+  if (subject == kPlayerFirst.subject) return kPlayerFirst;
+  for (const SubjectShape& shape : kSubjectShapes)
+    if (shape.subject == subject) return shape;
+  return {subject, Name::kNone, Name::kNone};
+}
+
+std::string PlayerName(const World& w, int player) {
+  if (player < 1 || player >= static_cast<int>(w.players.size())) return {};
+  return w.players[player].nome.utf8();
+}
+
+std::string ClubName(const World& w, int club) {
+  if (club < 0 || club >= static_cast<int>(w.clubs.size())) return {};
+  return w.clubs[club].nome.utf8();
+}
+
+std::string NameOf(const World& w, const Email& email, Name name) {
+  switch (name) {
+    case Name::kNone:
+      return {};
+    case Name::kPlayer:
+      return PlayerName(w, email.jogador);
+    case Name::kClub:
+      return ClubName(w, email.clube);
+    case Name::kOtherClub:
+      return ClubName(w, email.outro);
+    case Name::kPlayerAndOtherPlayer:
+      return PlayerName(w, email.jogador) + " e " + PlayerName(w, email.outro);
+  }
+  return {};
 }
 
 }  // namespace
@@ -215,27 +317,81 @@ std::string_view NewsText(int text) {
 }
 
 void AddNews(World& w, int club, int kind, int sub, int amount, int other, int player) {
+  if (kind == kNewsListedSold && player < 1) return;
   Email email{};
   email.clube = club;
   email.data = Today(w);
   if (const NewsKindEntry* entry = FindKind(kind, sub)) {
     email.remetente = entry->sender;
-    email.assunto = entry->subject;
-    email.texto = entry->firstText + w.rng.Random(entry->lastText - entry->firstText + 1);
+    email.assunto = Draw(w.rng, entry->firstSubject, entry->lastSubject);
+    email.texto = Draw(w.rng, entry->firstText, entry->lastText);
     email.jogador = player;
     email.outro = other;
     email.valor = amount;
+    email.perguntamulta = entry->fineQuestion ? 1 : 0;
   }
   w.emails.push_back(email);
 }
 
+void DeleteClubNews(World& w, int club) {
+  for (Email& email : w.emails)
+    if (email.clube == club) email.clube = -1;
+}
+
 std::string NewsSubject(const World& w, const Email& email) {
-  std::string subject(NewsTitle(email.assunto));
-  if (email.assunto == kTitleWelcome && email.clube >= 0 &&
-      email.clube < static_cast<int>(w.clubs.size())) {
-    subject += w.clubs[email.clube].nome.utf8();
+  const SubjectShape shape = ShapeOf(email.assunto);
+  return NameOf(w, email, shape.before) + std::string(NewsTitle(email.assunto)) +
+         NameOf(w, email, shape.after);
+}
+
+std::string NewsSender(const World& w, const Email& email) {
+  std::string sender(SenderName(email.remetente));
+  if (email.remetente == kSenderPlayer) sender += PlayerName(w, email.jogador);
+  return sender;
+}
+
+std::string NewsBody(const Email& email) {
+  std::string body(NewsText(email.texto));
+  if (email.texto == kTextSale) body += FormatMoneyWords(email.valor);
+  return body;
+}
+
+std::vector<MailRow> MailboxRows(const World& w, int club) {
+  std::vector<MailRow> rows;
+  for (int i = static_cast<int>(w.emails.size()) - 1; i >= 0; --i) {
+    const Email& email = w.emails[i];
+    if (email.clube != club) continue;
+    rows.push_back({i, email.lido != 0, email.perguntamulta != 0, NewsSubject(w, email),
+                    NewsSender(w, email), email.data});
   }
-  return subject;
+  return rows;
+}
+
+void OpenEmail(World& w, int email) {
+  w.emails.at(email).lido = 1;
+}
+
+void AnswerFineQuestion(World& w, int email) {
+  w.emails.at(email).perguntamulta = 0;
+}
+
+int UnreadNewsCount(const World& w, int club) {
+  int unread = 0;
+  for (const Email& email : w.emails)
+    if (email.clube == club && !email.lido) ++unread;
+  return unread;
+}
+
+std::string UnreadNewsLabel(int unread) {
+  if (unread <= 0) return "Sem novas notícias";
+  if (unread == 1) return "1 notícia não lida";
+  return std::to_string(unread) + " notícias não lidas";
+}
+
+void MarkOldNewsRead(World& w, int club) {
+  const Date today = Today(w);
+  for (Email& email : w.emails)
+    if (email.clube == club && today - email.data > kNewsReadAfterDays) email.lido = 1;
 }
 
 }  // namespace tornelio

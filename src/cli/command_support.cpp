@@ -11,13 +11,6 @@
 namespace tornelio::cli {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::ranges::transform(out, out.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 std::optional<int> CountryCode(std::string_view text) {
   int code = -1;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
@@ -35,6 +28,13 @@ std::optional<int> CountryByName(std::string_view text) {
 }
 
 }  // namespace
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::ranges::transform(out, out.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
 
 void Fail(const std::string& message) {
   std::cerr << message << '\n';

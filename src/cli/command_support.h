@@ -18,6 +18,9 @@ namespace tornelio::cli {
 // Fails unless `dataDir` holds the folder "teams".
 void RequireTeamsFolder(const std::filesystem::path& dataDir);
 
+// The text with ASCII letters in lower case, for matching names.
+std::string Lower(std::string_view text);
+
 // Writes the JSON to standard output, indented.
 void PrintJson(const Json& json);
 

@@ -10,12 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "cli/command_support.h"
 #include "data/team_file.h"
 
 namespace tornelio::cli {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json ClubJson(const ClubFile& club) {
   const ClubHeader& h = club.header;
@@ -120,11 +119,6 @@ const TeamFormat* FormatOf(const std::filesystem::path& file) {
   return found == std::end(kFormats) ? nullptr : found;
 }
 
-[[noreturn]] void Fail(const std::string& message) {
-  std::cerr << message << '\n';
-  throw CLI::RuntimeError(1);
-}
-
 void PrintTeamFile(const std::string& name) {
   const std::filesystem::path file(name);
   const TeamFormat* format = FormatOf(file);
@@ -143,7 +137,7 @@ void PrintTeamFile(const std::string& name) {
     Fail("Versão de arquivo não suportada em " + name + ": " + std::to_string(team->version) +
          " (esperada " + std::to_string(kTeamFileVersion) + ").");
   }
-  std::cout << team->json.dump(2) << '\n';
+  PrintJson(team->json);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "market/market_news.h"
 
-#include "career/news.h"
 #include "market/market_accounts.h"
 
 namespace tornelio {
 
 void SendStarMoveNews(World& w, int club, int toClub, int player) {
-  AddNews(w, club, kNewsStarMove, 0, 0, toClub, player);
+  AddNews(w, club, kNewsPress, kPressStarMove, 0, toClub, player);
 }
 
 void SendTooManyStarsNews(World& w, int club, int player) {
@@ -14,7 +13,6 @@ void SendTooManyStarsNews(World& w, int club, int player) {
 }
 
 void SendListedSoldNews(World& w, int club, int buyer, int player, std::int64_t price) {
-  if (player < 1) return;
   AddNews(w, club, kNewsListedSold, 0, ClampToInt32(price), buyer, player);
 }
 

@@ -3,14 +3,10 @@
 
 #include <cstdint>
 
+#include "career/news.h"
 #include "world/world.h"
 
 namespace tornelio {
-
-inline constexpr int kNewsStarMove = 9;        // sub 0: a star goes to a big club
-inline constexpr int kNewsTooManyStars = 11;   // a star splits the squad
-inline constexpr int kNewsListedSold = 12;     // a listed player was sold
-inline constexpr int kNewsLoanCannotEnd = 14;  // the owner's squad is full
 
 void SendStarMoveNews(World& w, int club, int toClub, int player);
 void SendTooManyStarsNews(World& w, int club, int player);

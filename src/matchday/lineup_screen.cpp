@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "club/contracts.h"
 #include "engine/position_codes.h"
 #include "engine/rating.h"
 #include "market/squad.h"
@@ -43,19 +44,12 @@ int SlotOfShirt(int shirt) {
   return shirt == 0 ? kLineupSlots - 1 : shirt - 1;
 }
 
-bool ContractEnded(const World& w, const Player& p) {
-  return p.fimcontrato < Today(w);
-}
-
 void TireStarter(World& w, Player& p, int player, CommitResult& result) {
   if (p.energia < 15 && p.caracteristica1 != kResistance) {
     p.moral = 1;
     result.tiredStarters.push_back(player);
   }
-  if (ContractEnded(w, p)) {
-    p.energia -= 10;
-    if (p.energia < 0) p.energia = 5;
-  }
+  ApplyExpiredContractFatigue(w, p);
 }
 
 }  // namespace
@@ -69,7 +63,7 @@ std::string_view UnavailableHint(const World& w, int player, int phase) {
 }
 
 std::string_view ContractHint(const World& w, int player, bool clubPlay) {
-  return clubPlay && ContractEnded(w, w.players[player]) ? "Contrato expirado" : "";
+  return clubPlay && ContractExpired(w, w.players[player]) ? "Contrato expirado" : "";
 }
 
 std::string OutOfPositionHint(const World& w, int player, int code) {

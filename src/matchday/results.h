@@ -38,12 +38,6 @@ void RecoverEnergy(World& w, int player);
 // those of a club playing "Contra-ataque (retranca)" to 70 %.
 void AdjustShownStatistics(const World& w, Match& m);
 
-// The money of a finished match: weekly wages and loan interest on league
-// and state Sundays, wages on pre-season friendly days, gate receipts (half
-// each in the national cup, none for national teams), each amount also in
-// the clubs' season accounts.
-void SettleMatchMoney(World& w, int slot);
-
 // Card mark of a player in a match: 3 second yellow, 2 red, 1 yellow, 0 none.
 int CardMark(const World& w, int slot, int player);
 

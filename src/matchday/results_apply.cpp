@@ -1,10 +1,11 @@
 #include <algorithm>
-#include <cstdlib>
 
+#include "career/coach_records.h"
+#include "club/finances.h"
 #include "engine/match_engine.h"
-#include "matchday/competition_hooks.h"
 #include "matchday/results.h"
 #include "season/event_codes.h"
+#include "season/tables.h"
 #include "world/money.h"
 
 namespace tornelio {
@@ -12,8 +13,6 @@ namespace tornelio {
 namespace {
 
 constexpr int kCounterAttack = 2;  // "Contra-ataque (retranca)"
-constexpr int kSunday = 0;
-constexpr int kPreSeasonDays = 9;
 
 bool HasPerformanceRecord(int code) {
   return (code >= 1 && code <= 6) || code == kEvSuperCup;
@@ -54,41 +53,6 @@ void EmptyBench(World& w, int lineup) {
             0);
 }
 
-ClubAccount* AccountOf(World& w, int club) {
-  if (club < 0 || club >= static_cast<int>(w.clubAccounts.size())) return nullptr;
-  return &w.clubAccounts[club];
-}
-
-void Pay(World& w, int club, std::int64_t units) {
-  w.clubs[club].dinheiro -= UnitsToMoney(units);
-}
-
-void Receive(World& w, int club, int units) {
-  ClubAccount* account = AccountOf(w, club);
-  if (account == nullptr) return;
-  w.clubs[club].dinheiro += UnitsToMoney(units);
-  account->tickets += units;
-}
-
-void PayWeek(World& w, int club, bool withInterest) {
-  ClubAccount* account = AccountOf(w, club);
-  if (account == nullptr) return;
-  Pay(w, club, std::llabs(account->wagebill));
-  account->salaries += account->wagebill;
-  if (withInterest && account->bankloan > 0) {
-    const auto interest = Round(account->bankloan * 0.03);
-    Pay(w, club, interest);
-    account->interest = static_cast<int32>(interest);
-  }
-}
-
-void PayPreSeasonWages(World& w, int club) {
-  ClubAccount* account = AccountOf(w, club);
-  if (account == nullptr) return;
-  Pay(w, club, account->wagebill);
-  account->salaries += account->wagebill;
-}
-
 int LoserSide(const Match& m) {
   if (m.gols[0] < m.gols[1]) return 0;
   if (m.gols[1] < m.gols[0]) return 1;
@@ -121,14 +85,13 @@ void ApplySlot(World& w, int slot) {
   EmptyBench(w, m.escalacao1);
   EmptyBench(w, m.escalacao2);
   if (code > 0) {
-    ApplyTableResult(w, slot);
-    RecordCoachResult(w, m.mandante, m.gols[0], m.gols[1]);
-    RecordCoachResult(w, m.visitante, m.gols[1], m.gols[0]);
+    competitions::ApplyTableResult(w, code, m.mandante, m.gols[0], m.gols[1], m.visitante);
+    RecordCoachResult(w, code, m.mandante, m.visitante, m.gols[0], m.gols[1]);
   }
   if (IsClubCompetition(code)) {
     w.confrontos.push_back({m.mandante, m.visitante, m.gols[0], m.gols[1], w.gs.temporada, code});
   }
-  SettleMatchMoney(w, slot);
+  SettleMatchFinances(w, {m.mandante, m.visitante, code, m.renda});
   AdjustShownStatistics(w, m);
   MarkSubstitutesPlayed(w, slot);
   RecoverClub(w, m.mandante);
@@ -136,23 +99,6 @@ void ApplySlot(World& w, int slot) {
 }
 
 }  // namespace
-
-void SettleMatchMoney(World& w, int slot) {
-  const Match& m = w.jogos[slot];
-  const int code = w.gs.phase;
-  const bool weekly = (code == kEvLeague || code == kEvState) && Weekday(Today(w)) == kSunday;
-  const bool preSeason = code == kEvFriendly && w.gs.currentDay <= kPreSeasonDays;
-  for (int club : {m.mandante, m.visitante}) {
-    if (weekly) PayWeek(w, club, true);
-    if (preSeason) PayPreSeasonWages(w, club);
-  }
-  if (code == kEvCup) {
-    Receive(w, m.mandante, m.renda / 2);
-    Receive(w, m.visitante, m.renda / 2);
-  } else if (IsClubCompetition(code)) {
-    Receive(w, m.mandante, m.renda);
-  }
-}
 
 void AdjustShownStatistics(const World& w, Match& m) {
   for (int side = 0; side < 2; ++side) {

@@ -119,6 +119,7 @@ class MatchDayRunner {
   void SettleClubWorldCupGames(std::vector<int>& shootouts);
   void Shootout(int slot, ShootoutKind kind, int firstLeg);
   void FinishGroup(GroupEnd& end);
+  void CloseTies(int phase);
   void MoveOn();
   void CloseDay();
 

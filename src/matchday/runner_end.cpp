@@ -1,11 +1,15 @@
 // The end of a group: results applied, knockout ties and level games of the
 // club world championship settled by penalties, reports filed, and the close
 // of the day with each competition's counters.
-#include "matchday/competition_hooks.h"
+#include "matchday/day_counters.h"
 #include "matchday/grades.h"
 #include "matchday/results.h"
 #include "matchday/runner.h"
+#include "season/club_world_cup.h"
 #include "season/event_codes.h"
+#include "season/national_cup.h"
+#include "season/state_championship.h"
+#include "season/super_cup.h"
 
 namespace tornelio {
 
@@ -44,7 +48,8 @@ void MatchDayRunner::SettleTies(std::vector<int>& shootouts) {
     const int first = FirstLegOf(w_, m.jogo);
     if (first < 0) continue;
     const Fixture& leg1 = w_.fixtures[first];
-    if (DecideTie(leg1.homeGoals, leg1.awayGoals, m.gols[0], m.gols[1]) != 0) continue;
+    if (competitions::DecideTie(leg1.homeGoals, leg1.awayGoals, m.gols[0], m.gols[1]) != 0)
+      continue;
     Shootout(slot, ShootoutKind::kTwoLeggedTie, first);
     shootouts.push_back(slot);
   }
@@ -66,7 +71,15 @@ void MatchDayRunner::FinishGroup(GroupEnd& end) {
   if (ties) SettleTies(end.shootouts);
   if (phase == kEvClubWorld) SettleClubWorldCupGames(end.shootouts);
   FileReports(w_, matchCount_, groupKey_);
-  if (ties) AdvanceKnockout(w_, phase, groupKey_);
+  if (ties) CloseTies(phase);
+}
+
+// Reads the current round, so it runs before the day's counters step.
+void MatchDayRunner::CloseTies(int phase) {
+  if (phase == kEvSuperCup)
+    competitions::CloseSuperCups(w_);
+  else
+    competitions::AdvanceKnockout(w_, phase, groupKey_);
 }
 
 void MatchDayRunner::CloseDay() {
@@ -76,7 +89,7 @@ void MatchDayRunner::CloseDay() {
       StepLeagueRound(w_);
       break;
     case kEvCup:
-      StepCupCounters(w_);
+      competitions::StepCupCounters(w_);
       break;
     case kEvCont1:
     case kEvCont2:
@@ -84,21 +97,14 @@ void MatchDayRunner::CloseDay() {
       break;
     case kEvState:
       DevelopPlayers(w_, false);
-      StepStateRound(w_);
+      competitions::StepStateCounters(w_);
       break;
     case kEvClubWorld:
-      StepClubWorldCup(w_);
-      break;
-    case kEvWorldCup:
-    case kEvCopaAmerica:
-    case kEvEuro:
-      StepNationalTeamTournament(w_, w_.gs.phase);
-      break;
-    case kEvSuperCup:
-      StepSuperCup(w_);
+      competitions::CloseClubWorldCupStage(w_);
+      ++w_.gs.clubWorldCupStage;
       break;
     default:
-      break;
+      break;  // the national-team tournaments and super cups keep their own progress
   }
   dayClosed_ = true;
 }

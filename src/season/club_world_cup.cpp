@@ -160,6 +160,13 @@ int SettleClubWorldCupShootout(World& w, ClubWorldCupGame& game) {
 
 void CloseClubWorldCupStage(World& w) {
   auto& games = w.clubWorldCup;
+  // A championship that could not be set up has no clubs in its games:
+  // there is nothing to close.
+  const int stage = w.gs.clubWorldCupStage;
+  if (stage < 1 || stage > 3) return;
+  for (int g = 2 * (stage - 1); g < 2 * stage; ++g) {
+    if (games[g].clubA < 0 || games[g].clubB < 0) return;
+  }
   switch (w.gs.clubWorldCupStage) {
     case 1:
       for (int g = 0; g < 2; ++g) {

@@ -25,8 +25,8 @@ enum class CompetitionNews {
   Prize,       // prize money won
 };
 
-// The title and prize news of a club's coach. The news kinds are not part
-// of the e-mail kinds yet, so this sends nothing for now.
+// The title and prize news of a club's coach. No e-mail kind announces
+// titles or prizes, so this sends nothing.
 void SendCompetitionNews(World& w, int club, CompetitionNews kind);
 
 // Where a competition's history rows belong: the arguments of AddChampion.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "season/nt_tournament.h"
-#include "world/countries.h"
 
 namespace tornelio {
 namespace {
@@ -31,13 +30,6 @@ constexpr std::array<Variant, 5> kVariants = {{
       {"Argentina", "México", "Uruguai", "Equador"}}},
 }};
 
-int CountryCodeNamed(std::string_view name) {
-  for (int code = 0; code < kCountryCount; ++code) {
-    if (CountryName(code) == name) return code;
-  }
-  return -1;
-}
-
 }  // namespace
 
 void SetUpCopaAmerica(World& w) {
@@ -46,7 +38,7 @@ void SetUpCopaAmerica(World& w) {
   for (const Group& names : variant) {
     std::array<int32, 4> group{};
     for (int slot = 0; slot < 4; ++slot) {
-      group[slot] = NationalTeamClub(w, CountryCodeNamed(names[slot]));
+      group[slot] = NationalTeamNamed(w, names[slot]);
     }
     groups.push_back(group);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "world/countries.h"
+
 namespace tornelio {
 namespace {
 
@@ -48,6 +50,17 @@ int NationalTeamClub(const World& w, int countryCode) {
     if (team.pais == countryCode) return team.clube;
   }
   return -1;
+}
+
+int CountryCodeNamed(std::string_view name) {
+  for (int code = 0; code < kCountryCount; ++code) {
+    if (CountryName(code) == name) return code;
+  }
+  return -1;
+}
+
+int NationalTeamNamed(const World& w, std::string_view name) {
+  return NationalTeamClub(w, CountryCodeNamed(name));
 }
 
 void SetUpNtTournament(World& w, const std::vector<std::array<int32, 4>>& groups) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "world/world.h"
@@ -39,6 +41,20 @@ void StoreNtState(GameState& gs, const NtState& nt);
 // The club index of the country's national team; -1 when the database has
 // none.
 int NationalTeamClub(const World& w, int countryCode);
+
+// The country code of a country name (UTF-8); -1 when unknown.
+int CountryCodeNamed(std::string_view name);
+
+// The national team of a country named in a built-in table; -1 when none.
+int NationalTeamNamed(const World& w, std::string_view name);
+
+// Puts the items in random order.
+template <class T>
+void ShuffleInPlace(Rng& rng, std::vector<T>& items) {
+  for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
+    std::swap(items[i], items[rng.Random(i + 1)]);
+  }
+}
 
 // The set-up common to the tournaments: counters and flags reset, the groups
 // (in order A, B, C ...) stored, every participant given its group number,

@@ -126,6 +126,39 @@ TEST_F(HistoryTest, TitlePlacingAndTopScorerRows) {
   EXPECT_EQ(scorer.competicao, 1);
 }
 
+TEST_F(HistoryTest, AwardsCrossEveryClassBoundary) {
+  struct Case {
+    int startPoints;
+    int startReputation;
+    int code;
+    int place;
+    int reputation;
+  };
+  const std::vector<Case> cases = {
+      {5, 0, kEvState, 2, 0},         // 10 points: still class 0
+      {6, 0, kEvState, 2, 1},         // 11
+      {10, 0, kEvLeague, 2, 1},       // 100
+      {11, 0, kEvLeague, 2, 2},       // 101
+      {500, 2, kEvLeague, 1, 3},      // 1 000
+      {9000, 3, kEvCont1, 2, 4},      // 10 000
+      {99500, 4, kEvSuperCup, 2, 5},  // 100 000
+      {0, 4, kEvState, 1, 4},         // 10 points never lower a class
+  };
+  for (const Case& c : cases) {
+    w_.clubs[0].pontosreputacao = c.startPoints;
+    w_.clubs[0].reputacao = c.startReputation;
+    AwardReputation(w_, 0, c.place, c.code);
+    EXPECT_EQ(w_.clubs[0].reputacao, c.reputation) << c.startPoints << " + code " << c.code;
+  }
+}
+
+TEST_F(HistoryTest, TheLastFirstDivisionChampionOfACountry) {
+  EXPECT_EQ(LastLeagueChampion(w_, 29), -1);
+  w_.champions = {{2, 1, 1, 1, -1}, {3, 1, 0, 1, 7}, {3, 1, 1, 2, -1}, {4, 2, 2, 1, -1}};
+  EXPECT_EQ(LastLeagueChampion(w_, 29), 0) << "the second division's title does not count";
+  EXPECT_EQ(LastLeagueChampion(w_, 3), -1) << "a country without a league";
+}
+
 TEST_F(HistoryTest, CoachTitleCountsByCode) {
   AddCoachTitle(w_, 7, LeagueTitleCode(1));
   AddCoachTitle(w_, 7, LeagueTitleCode(3));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "cli/cli_test_support.h"
 #include "data/team_file.h"
 #include "data/team_test_support.h"
 
@@ -18,27 +18,8 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-struct CliResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-// Runs the command-line tool in this process, capturing its output.
-CliResult RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "tornelio-cli");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  std::ostringstream out;
-  std::ostringstream err;
-  std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-  std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int code = cli::Run(static_cast<int>(argv.size()), argv.data());
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {code, out.str(), err.str()};
-}
+using CliResult = testing::CliRun;
+const auto RunCli = testing::RunTool;
 
 ClubFile SampleClub() {
   ClubFile club = NewClubFile();

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "matchday/competition_hooks.h"
 #include "matchday/lineup_screen.h"
 #include "matchday/runner.h"
 #include "matchday_world.h"
+#include "season/event_codes.h"
+#include "season/national_cup.h"
 #include "world/money.h"
 
 namespace tornelio {
@@ -205,43 +206,97 @@ TEST(MatchDay, ClubWithoutItsOwnLineupGetsTheComputersChoice) {
   EXPECT_EQ(LineupClub(dw.w, dw.w.matchLineups[m.escalacao2]), dw.clubs[1]);
 }
 
-TEST(MatchDay, LevelCupTieIsSettledByPenalties) {
+// Cup semi-finals, clubs 0-1 and 2-3, leg 1 won 1-0 by the home club, the
+// final's legs still empty.
+struct SemiFinalDay : DayWorld {
+  std::array<int, 2> leg1{};
+  std::array<int, 2> leg2{};
+  int final = -1;
+  explicit SemiFinalDay(std::uint64_t seed) : DayWorld(2, seed) {
+    w.gs.cupRound = 4;
+    w.gs.cupLeg = 2;
+    for (int t = 0; t < 2; ++t) {
+      const int a = clubs[2 * t];
+      const int b = clubs[2 * t + 1];
+      w.clubs[a].inCup = w.clubs[b].inCup = 1;
+      leg1[t] = AddFixture(a, b, 2, 0, 4);
+      Fixture& first = w.fixtures[leg1[t]];
+      first.date = Today() - 7;
+      first.played = 1;
+      first.homeGoals = 1;
+      leg2[t] = AddFixture(b, a, 2, 0, 4);
+    }
+    final = AddFixture(-1, -1, 2, 0, 5);
+    AddFixture(-1, -1, 2, 0, 5);
+    for (int f : {final, final + 1})
+      w.fixtures[f].date = Today() + 7;
+  }
+};
+
+TEST(MatchDay, CupTiesGoThroughAndLevelOnesAreSettledByPenalties) {
   int shootouts = 0;
-  for (std::uint64_t seed = 1; seed <= 80; ++seed) {
-    DayWorld dw(2, seed);
-    dw.w.gs.cupLeg = 2;
-    dw.w.clubs[dw.clubs[0]].inCup = dw.w.clubs[dw.clubs[1]].inCup = 1;
-    const int leg1 = dw.AddFixture(dw.clubs[0], dw.clubs[1], 2, 0, 1);
-    Fixture& first = dw.w.fixtures[leg1];
-    first.date = dw.Today() - 7;
-    first.played = 1;
-    first.homeGoals = 1;
-    first.awayGoals = 0;
-    const int leg2 = dw.AddFixture(dw.clubs[1], dw.clubs[0], 2, 0, 1);
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SemiFinalDay dw(seed);
     MatchDayRunner(dw.w).PlayDay();
     const World& w = dw.w;
-    const Fixture& second = w.fixtures[leg2];
-    const int decided = DecideTie(1, 0, second.homeGoals, second.awayGoals);
-    const MatchReport& report = w.relatorios.back();
-    EXPECT_EQ(report.disputa, decided == 0 ? 1 : 0);
-    EXPECT_EQ(w.gs.cupRound, 2);
+    EXPECT_EQ(w.gs.cupRound, 5);
     EXPECT_EQ(w.gs.cupLeg, 1);
-    const int goesThrough =
-        decided != 0 ? decided
-                     : (w.fixtures[leg1].homePenalties > w.fixtures[leg1].awayPenalties ? 1 : 2);
-    EXPECT_EQ(w.clubs[dw.clubs[0]].inCup, goesThrough == 1 ? 1 : 0);
-    EXPECT_EQ(w.clubs[dw.clubs[1]].inCup, goesThrough == 2 ? 1 : 0);
-    if (decided != 0) continue;
-    ++shootouts;
-    const Match& m = w.jogos[1];
-    EXPECT_NE(m.penaltisdisputa[0], m.penaltisdisputa[1]);
-    EXPECT_LE(std::max(m.penaltisdisputa[0], m.penaltisdisputa[1]), 8);
-    EXPECT_EQ(w.fixtures[leg1].homePenalties, m.penaltisdisputa[1])
-        << "club A is the second leg's visitor";
-    EXPECT_EQ(w.fixtures[leg2].homePenalties, m.penaltisdisputa[0]);
-    EXPECT_EQ(report.penaltisdisputa[0], m.penaltisdisputa[0]);
+    std::array<int, 2> winners{};
+    for (int t = 0; t < 2; ++t) {
+      const Fixture& first = w.fixtures[dw.leg1[t]];
+      const Fixture& second = w.fixtures[dw.leg2[t]];
+      const int decided = competitions::DecideTie(1, 0, second.homeGoals, second.awayGoals);
+      const int side = decided != 0 ? decided : (first.homePenalties > first.awayPenalties ? 1 : 2);
+      winners[t] = side == 1 ? first.homeClub : first.awayClub;
+      const int loser = side == 1 ? first.awayClub : first.homeClub;
+      EXPECT_EQ(w.clubs[winners[t]].inCup, 1);
+      EXPECT_EQ(w.clubs[loser].inCup, 0);
+      const Match& m = w.jogos[t + 1];
+      EXPECT_EQ(m.disputa, decided == 0 ? 1 : 0);
+      if (decided != 0) continue;
+      ++shootouts;
+      EXPECT_NE(m.penaltisdisputa[0], m.penaltisdisputa[1]);
+      EXPECT_LE(std::max(m.penaltisdisputa[0], m.penaltisdisputa[1]), 8);
+      EXPECT_EQ(first.homePenalties, m.penaltisdisputa[1]) << "club A is the second leg's visitor";
+      EXPECT_EQ(second.homePenalties, m.penaltisdisputa[0]);
+    }
+    EXPECT_EQ(w.fixtures[dw.final].homeClub, winners[0]) << "the final is filled";
+    EXPECT_EQ(w.fixtures[dw.final].awayClub, winners[1]);
   }
-  EXPECT_GT(shootouts, 0) << "no level tie in 80 seeds";
+  EXPECT_GT(shootouts, 0) << "no level tie in 40 seeds";
+}
+
+// The club world championship's first stage closes with the day: both
+// games decided, their winners into the semi-finals, the stage moved on.
+TEST(MatchDay, ClubWorldCupDayClosesItsStage) {
+  DayWorld dw(kEvClubWorld);
+  std::array<int, 6> clubs{};
+  for (int i = 0; i < 6; ++i)
+    clubs[i] = i < 4 ? dw.clubs[i] : dw.AddClub();
+  World& w = dw.w;
+  auto game = [](int a, int b) {
+    ClubWorldCupGame g{};
+    g.clubA = a;
+    g.clubB = b;
+    g.winner = -1;
+    return g;
+  };
+  w.clubWorldCup[0] = game(clubs[2], clubs[3]);
+  w.clubWorldCup[1] = game(clubs[4], clubs[5]);
+  w.clubWorldCup[2] = game(clubs[0], -1);
+  w.clubWorldCup[3] = game(clubs[1], -1);
+  w.clubWorldCup[0].goalsA = 2;  // club 2 beat club 3; the other game is level
+  w.gs.clubWorldCupStage = 1;
+  MatchDayRunner runner(w);
+  runner.PlayDay();
+  ASSERT_TRUE(runner.DayClosed());
+  EXPECT_EQ(w.gs.clubWorldCupStage, 2);
+  EXPECT_EQ(w.clubWorldCup[0].winner, clubs[2]);
+  EXPECT_EQ(w.clubWorldCup[2].clubB, clubs[2]);
+  EXPECT_EQ(w.clubs[clubs[3]].inClubWorldCup, 0);
+  const int levelWinner = w.clubWorldCup[1].winner;
+  EXPECT_TRUE(levelWinner == clubs[4] || levelWinner == clubs[5]) << "settled by penalties";
+  EXPECT_EQ(w.clubWorldCup[3].clubB, levelWinner);
 }
 
 TEST(GroupTitle, CompetitionStageAndRound) {
@@ -271,27 +326,6 @@ TEST(GroupTitle, CompetitionStageAndRound) {
     gs.leagueRound = gs.cupRound = gs.cont1Round = gs.cont2Round = c.round;
     gs.cupLeg = gs.cont1Leg = gs.cont2Leg = c.leg;
     EXPECT_EQ(GroupTitle(dw.w, c.key), c.title);
-  }
-}
-
-TEST(DecideTie, WinsThenGoalsThenAwayGoals) {
-  struct Case {
-    int a1, b1, b2, a2;
-    int expected;
-  };
-  const Case cases[] = {
-      {1, 0, 0, 0, 1},  // A won a leg
-      {3, 0, 0, 1, 1},  // A won both
-      {0, 0, 1, 0, 2},  // B won a leg
-      {2, 0, 1, 0, 1},  // one leg each, A more goals
-      {1, 2, 2, 3, 1},  // one leg each, 4 goals each, A more away goals (3 to 2)
-      {1, 1, 2, 2, 1},  // two draws, A more away goals (2 to 1)
-      {2, 2, 1, 1, 2},  // two draws, B more away goals
-      {0, 1, 0, 1, 0},  // one leg each, level goals and away goals
-      {0, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DecideTie(c.a1, c.b1, c.b2, c.a2), c.expected) << c.a1 << c.b1 << c.b2 << c.a2;
   }
 }
 

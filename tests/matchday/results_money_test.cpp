@@ -24,7 +24,8 @@ struct MoneyWorld : MatchdayWorld {
   std::int64_t Cash(int club) const { return MoneyToUnits(w.clubs[club].dinheiro); }
 };
 
-TEST(SettleMatchMoney, GateReceiptsByCompetition) {
+// The match day hands each result's money to the club accounts.
+TEST(ApplyMatchResults, GateReceiptsByCompetition) {
   struct Case {
     int phase;
     int renda;
@@ -43,7 +44,7 @@ TEST(SettleMatchMoney, GateReceiptsByCompetition) {
     MoneyWorld mw(c.phase);
     // Wage bills are 0: only the receipts move money.
     mw.w.jogos[1].renda = c.renda;
-    SettleMatchMoney(mw.w, 1);
+    ApplyMatchResults(mw.w, 1);
     EXPECT_EQ(mw.Cash(mw.home), c.homeGets) << "phase " << c.phase;
     EXPECT_EQ(mw.Cash(mw.away), c.awayGets) << "phase " << c.phase;
     EXPECT_EQ(mw.w.clubAccounts[mw.home].tickets, c.homeGets);
@@ -51,7 +52,7 @@ TEST(SettleMatchMoney, GateReceiptsByCompetition) {
   }
 }
 
-TEST(SettleMatchMoney, WagesAndInterestOnLeagueAndStateSundaysOnly) {
+TEST(ApplyMatchResults, WagesAndInterestOnLeagueAndStateSundaysOnly) {
   struct Case {
     int phase;
     Date date;
@@ -75,7 +76,7 @@ TEST(SettleMatchMoney, WagesAndInterestOnLeagueAndStateSundaysOnly) {
     mw.w.gs.currentDay = c.currentDay;
     mw.w.clubAccounts[mw.away].wagebill = 1000;
     mw.w.clubAccounts[mw.away].bankloan = 10000;
-    SettleMatchMoney(mw.w, 1);
+    ApplyMatchResults(mw.w, 1);
     EXPECT_EQ(mw.Cash(mw.away), c.expectedCash) << "phase " << c.phase << " day " << c.currentDay;
   }
 }
@@ -112,6 +113,38 @@ TEST(AdjustShownStatistics, ShotsAndPossessionAsShown) {
     EXPECT_EQ(m.posse[1], c.shownPossession[1]);
     EXPECT_EQ(m.chutes[0], c.shownShots[0]);
     EXPECT_EQ(m.chutes[1], c.shownShots[1]);
+  }
+}
+
+// The report files the possession as shown: the loser's cut, then the
+// counter-attacking club's, each rounded on its own.
+TEST(ApplyMatchResults, ReportShowsTheCutPossession) {
+  struct Case {
+    int goals[2];
+    int style[2];
+    int shown[2];
+  };
+  const Case cases[] = {
+      {{1, 0}, {0, 0}, {60, 54}},  // loser 60 -> 54, winner unchanged
+      {{0, 0}, {0, 0}, {60, 60}},  // a draw changes nothing
+      {{0, 0}, {0, 2}, {60, 42}},  // "Contra-ataque (retranca)" without losing
+      {{0, 3}, {2, 0}, {38, 60}},  // loser on the counter: 60 -> 54 -> 38
+  };
+  for (const Case& c : cases) {
+    MoneyWorld mw(1);
+    Match& m = mw.w.jogos[1];
+    for (int s = 0; s < 2; ++s) {
+      m.gols[s] = c.goals[s];
+      m.posse[s] = 60;
+      m.chutes[s] = 2;
+    }
+    mw.w.clubs[mw.home].estilo = c.style[0];
+    mw.w.clubs[mw.away].estilo = c.style[1];
+    ApplyMatchResults(mw.w, 1);
+    FileReports(mw.w, 1, 0);
+    ASSERT_EQ(mw.w.relatorios.size(), 1u);
+    EXPECT_EQ(mw.w.relatorios[0].stats[0].posse, c.shown[0]);
+    EXPECT_EQ(mw.w.relatorios[0].stats[1].posse, c.shown[1]);
   }
 }
 
