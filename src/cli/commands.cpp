@@ -6,6 +6,7 @@
 #include "cli/info_command.h"
 #include "cli/leagues_command.h"
 #include "cli/match_command.h"
+#include "cli/matchday_command.h"
 #include "cli/new_command.h"
 #include "cli/team_command.h"
 
@@ -20,6 +21,7 @@ int Run(int argc, char** argv) {
   AddInfoCommand(app);
   AddDumpCommand(app);
   AddMatchCommand(app);
+  AddMatchdayCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

@@ -79,6 +79,35 @@ TEST_F(GameCommandsTest, DumpReadsTheSavedTablesBack) {
   EXPECT_FALSE(fixtures.empty());
 }
 
+TEST_F(GameCommandsTest, MatchdayPlaysTheCurrentDayTheSameWayForOneSeed) {
+  // Without the cup the first day of the game is a league day.
+  const std::string game = (*dir_ / "liga.s11").string();
+  ASSERT_EQ(RunTool({"new", "--data", Data().string(), "--out", game, "--seed", "5", "--countries",
+                     "29", "--main", "29", "--coach", "Ana=Clube 03"})
+                .exitCode,
+            0);
+  const std::string out = (*dir_ / "depois.s11").string();
+  const testing::CliRun first = RunTool({"matchday", game, "--seed", "9", "--out", out});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const nlohmann::json day = first.json();
+  EXPECT_GT(day["jogos"].get<int>(), 0) << first.out;
+  EXPECT_EQ(day["jogos"].get<std::size_t>(), day["resultados"].size());
+  for (const nlohmann::json& r : day["resultados"]) {
+    EXPECT_GE(r["golsMandante"].get<int>(), 0);
+    EXPECT_GE(r["publico"].get<int>(), 0);
+  }
+  EXPECT_EQ(RunTool({"matchday", game, "--seed", "9"}).out, first.out);
+
+  World after(0);
+  ASSERT_TRUE(LoadGameFromFile(after, out).ok);
+  int played = 0;
+  for (const Fixture& f : after.fixtures)
+    played += f.played;
+  EXPECT_EQ(played, day["jogos"].get<int>());
+
+  EXPECT_NE(RunTool({"matchday", (*dir_ / "nada.s11").string()}).exitCode, 0);
+}
+
 TEST_F(GameCommandsTest, BadNewGameArgumentsAreRefused) {
   const std::string data = Data().string();
   const std::string out = (*dir_ / "outro.s11").string();
