@@ -136,6 +136,8 @@ void AdvanceKnockout(World& w, int competition, int key) {
   int lastLoser = -1;
   for (int t = 0; t < TiesInRound(competition, round); ++t) {
     const int leg1 = first + 2 * t;
+    // A bracket cut short (a damaged save) ends the round where it ends.
+    if (leg1 + 1 >= static_cast<int>(w.fixtures.size())) break;
     const Fixture& f = w.fixtures[leg1];
     const int winner = TieWinner(w, leg1);
     const int loser = winner == f.homeClub ? f.awayClub : f.homeClub;
@@ -146,7 +148,7 @@ void AdvanceKnockout(World& w, int competition, int key) {
     AddClubPosition(w, loser, EliminationPlace(competition, round), competition, -1);
   }
   if (round == FinalRound(competition)) {
-    const int champion = winners.front();
+    const int champion = winners.empty() ? -1 : winners.front();
     if (champion < 0) return;
     LeaveCompetition(w, champion, competition);
     AddClubPosition(w, champion, round + 1, competition, -1);

@@ -123,6 +123,16 @@ TEST_F(CupTest, WinnersOfTiesOneAndTwoMeetTheFirstAtHome) {
   EXPECT_EQ(w_.clubHistory[0].colocacao, 0);  // out in round 1
 }
 
+TEST_F(CupTest, ABracketCutShortClosesNothingAndReadsNothingBeyondIt) {
+  const int final = Tie(5, 0);
+  Play(final, 0, 1, {1, 0, 0, 0});
+  w_.fixtures.resize(final + 1);  // leg 2 of the final is missing
+  w_.gs.cupRound = 5;
+  AdvanceKnockout(w_, kEvCup, entry_);
+  EXPECT_TRUE(w_.champions.empty());
+  EXPECT_TRUE(w_.clubHistory.empty());
+}
+
 TEST_F(CupTest, TheFinalClosesWithHistoryPrizesAndPoints) {
   const int final = Tie(5, 0);
   EXPECT_EQ(w_.fixtures[final].tieNumber, 1);
