@@ -5,6 +5,7 @@
 
 #include "matchday/runner.h"
 #include "season/event_codes.h"
+#include "season/nt_texts.h"
 #include "world/countries.h"
 
 namespace tornelio {
@@ -63,11 +64,9 @@ std::string GroupTitle(const World& w, int groupKey) {
     case kEvClubWorld:
       return "Mundial Interclubes";
     case kEvWorldCup:
-      return "Copa do Mundo";
     case kEvCopaAmerica:
-      return "Copa América";
     case kEvEuro:
-      return "Eurocopa";
+      return competitions::NtTournamentTitle(gs.phase);
     case kEvFriendly:
       return "Amistosos";
     default:

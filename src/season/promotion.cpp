@@ -65,42 +65,39 @@ void TakeNewcomers(const CountryLeague& league, std::array<int32, kDivisionSlots
   }
 }
 
-DivisionRows TwentyClubExchange(const CountryLeague& league, const std::vector<int>& newcomers) {
-  DivisionRows rows{};
-  const int count = league.divisionCount;
-  for (int d = 1; d <= count; ++d) {
-    auto& row = rows[d - 1];
-    row.fill(-1);
-    if (d == 1)
-      Take(league, row, 1, 1, 1, 4);
-    else
-      Take(league, row, 1, d - 1, 17, 20);
-    Take(league, row, 5, d, 5, 16);
-    if (d < count) {
-      Take(league, row, 17, d + 1, 1, 4);
-    } else {
-      Take(league, row, 17, d, 17, 18);
-      TakeNewcomers(league, row, 19, d, newcomers);
-    }
-  }
-  return rows;
-}
+// How the divisions of a format exchange clubs: `moving` clubs go up and
+// down between neighbours; the last division keeps `keptAtBottom` of its
+// bottom places and gives the rest to the newcomers.
+struct ExchangeShape {
+  int size;
+  int moving;
+  int keptAtBottom;
+};
+constexpr ExchangeShape kTenClubExchange = {10, 2, 0};
+constexpr ExchangeShape kTwentyClubExchange = {20, 4, 2};
 
-DivisionRows TenClubExchange(const CountryLeague& league, const std::vector<int>& newcomers) {
+DivisionRows Exchange(const CountryLeague& league, const std::vector<int>& newcomers,
+                      const ExchangeShape& shape) {
+  const int n = shape.size;
+  const int m = shape.moving;
   DivisionRows rows{};
   const int count = league.divisionCount;
   for (int d = 1; d <= count; ++d) {
     auto& row = rows[d - 1];
     row.fill(-1);
     if (d == 1)
-      Take(league, row, 1, 1, 1, 2);
+      Take(league, row, 1, 1, 1, m);
     else
-      Take(league, row, 1, d - 1, 9, 10);
-    Take(league, row, 3, d, 3, 8);
-    if (d < count)
-      Take(league, row, 9, d + 1, 1, 2);
-    else
-      TakeNewcomers(league, row, 9, d, newcomers);
+      Take(league, row, 1, d - 1, n - m + 1, n);
+    Take(league, row, m + 1, d, m + 1, n - m);
+    if (d < count) {
+      Take(league, row, n - m + 1, d + 1, 1, m);
+      continue;
+    }
+    const int firstKept = n - m + 1;
+    if (shape.keptAtBottom > 0)
+      Take(league, row, firstKept, d, firstKept, firstKept + shape.keptAtBottom - 1);
+    TakeNewcomers(league, row, firstKept + shape.keptAtBottom, d, newcomers);
   }
   return rows;
 }
@@ -122,8 +119,8 @@ void PromoteAndRelegate(World& w, int countryLeague) {
     w.clubs[club].confiancadiretoria = w.clubs[club].confiancatorcida = 100;
 
   CountryLeague& league = w.countryLeagues[countryLeague];
-  const DivisionRows rows = w.gs.formato == 4 ? TenClubExchange(league, newcomers)
-                                              : TwentyClubExchange(league, newcomers);
+  const DivisionRows rows =
+      Exchange(league, newcomers, w.gs.formato == 4 ? kTenClubExchange : kTwentyClubExchange);
   const int perDivision = ClubsPerDivision(w.gs);
   for (int d = 1; d <= league.divisionCount; ++d) {
     for (int s = 0; s < perDivision; ++s) {
