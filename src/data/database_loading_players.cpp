@@ -6,6 +6,7 @@
 
 #include "data/database_loading.h"
 #include "market/player_value.h"
+#include "market/squad.h"
 #include "world/player_tables.h"
 
 namespace tornelio {
@@ -33,9 +34,6 @@ constexpr int kNationalLaterFromSeason = 3;
 constexpr std::array<int, 5> kTenClubDivisionBases = {0, 20, 15, 10, 0};
 constexpr std::array<int, 5> kTwentyClubDivisionBases = {1, 20, 15, 5, 1};
 
-constexpr int kCharFinalizacao = 9;
-constexpr int kCharArmacao = 4;
-constexpr int kCharPasse = 11;
 constexpr int kCaptainSearchEnd = 28;  // the fallback looks at players 1..28 only
 
 bool IsStarter(const Player& p) {
@@ -47,11 +45,9 @@ int ClampLevel(int nivel) {
   return std::max(nivel, 1);
 }
 
-int FirstStarterWith(const World& w, const std::vector<int>& squad, int characteristic) {
-  for (int i : squad) {
-    const Player& p = w.players[i];
-    if (IsStarter(p) && (characteristic < 0 || p.caracteristica1 == characteristic)) return i;
-  }
+int FirstStarter(const World& w, const std::vector<int>& squad) {
+  for (int i : squad)
+    if (IsStarter(w.players[i])) return i;
   return -1;
 }
 
@@ -110,18 +106,13 @@ void GeneratePlayerStrengths(World& w, int club, const std::vector<int>& squad) 
 
 void ChooseCaptainAndTaker(World& w, int club, const std::vector<int>& squad) {
   Club& c = w.clubs[club];
-  int captain = FirstStarterWith(w, squad, -1);
+  int captain = FirstStarter(w, squad);
   for (int i = 1; captain < 0 && i <= kCaptainSearchEnd && i < static_cast<int>(w.players.size());
        ++i)
     if (w.players[i].clube == club) captain = i;
   if (captain >= 0) c.capitao = captain;
 
-  int taker = -1;
-  for (int characteristic : {kCharFinalizacao, kCharArmacao, kCharPasse, -1}) {
-    taker = FirstStarterWith(w, squad, characteristic);
-    if (taker >= 0) break;
-  }
-  if (taker >= 0) c.batedor = taker;
+  ChooseSetPieceTaker(w, club, squad);
 }
 
 void ListSurplus(World& w, int club, const std::vector<int>& squad) {

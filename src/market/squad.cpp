@@ -69,4 +69,18 @@ void RecomputeWageBill(World& w, int club) {
   RecomputeWageBill(w, club, SquadOf(w, club));
 }
 
+void ChooseSetPieceTaker(World& w, int club, const std::vector<int>& squad) {
+  // Finalização, Armação, Passe; -1 takes any starter.
+  constexpr int kTakerCharacteristics[] = {9, 4, 11, -1};
+  for (int characteristic : kTakerCharacteristics) {
+    for (int i : squad) {
+      const Player& p = w.players[i];
+      if (p.escalacao != 1) continue;
+      if (characteristic >= 0 && p.caracteristica1 != characteristic) continue;
+      w.clubs[club].batedor = i;
+      return;
+    }
+  }
+}
+
 }  // namespace tornelio

@@ -26,4 +26,9 @@ void RecountSquad(World& w, int club);
 void RecomputeWageBill(World& w, int club, const std::vector<int>& squad);
 void RecomputeWageBill(World& w, int club);
 
+// The set-piece and penalty taker: the first starter, in squad order, whose
+// first characteristic is Finalização, else Armação, else Passe, else the
+// first starter. Left unchanged when the club has no starter.
+void ChooseSetPieceTaker(World& w, int club, const std::vector<int>& squad);
+
 }  // namespace tornelio

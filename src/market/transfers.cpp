@@ -32,23 +32,6 @@ constexpr std::array<FineTier, 6> kFineTiers = {{
     {1'000'000, 30},
 }};
 
-// The set-piece taker's preferred first characteristics: Finalização,
-// Armação, Passe; -1 takes any starter.
-constexpr std::array<int, 4> kTakerCharacteristics = {9, 4, 11, -1};
-
-void ChooseSetPieceTaker(World& w, int club) {
-  const std::vector<int> squad = SquadOf(w, club);
-  for (int characteristic : kTakerCharacteristics) {
-    for (int i : squad) {
-      const Player& p = w.players[i];
-      if (p.escalacao != 1) continue;
-      if (characteristic >= 0 && p.caracteristica1 != characteristic) continue;
-      w.clubs[club].batedor = i;
-      return;
-    }
-  }
-}
-
 int CountStars(const World& w, int club) {
   int stars = 0;
   for (std::size_t i = 1; i < w.players.size(); ++i)
@@ -140,7 +123,7 @@ void FinishMove(World& w, int player, int fromClub, int toClub, std::int64_t pri
   p.preco = p.passe;
 
   if (fromClub >= 0) {
-    if (w.clubs[fromClub].batedor == player) ChooseSetPieceTaker(w, fromClub);
+    if (w.clubs[fromClub].batedor == player) ChooseSetPieceTaker(w, fromClub, SquadOf(w, fromClub));
     RecountSquad(w, fromClub);
   }
   RecountSquad(w, toClub);

@@ -106,7 +106,6 @@ void CloseFinalStage(World& w) {
     AddRankingPoints(w, places[p], kEvClubWorld, kRankingPoints[p]);
   RecordTopScorer(w, FindCompetition(w, kEvClubWorld, -1, -1, -1, -1));
   AddCoachTitle(w, w.clubs[places[0]].tecnico, kEvClubWorld);
-  SendCompetitionNews(w, places[0], CompetitionNews::Prize);
 }
 
 }  // namespace

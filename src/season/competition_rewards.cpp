@@ -20,8 +20,6 @@ void AddRankingPoints(World& w, int club, int code, int points) {
   if (club >= 0) w.clubs[club].rankingPoints(code) += points;
 }
 
-void SendCompetitionNews(World&, int, CompetitionNews) {}
-
 void RecordFinalists(World& w, const CompetitionScope& scope, int winner, int runnerUp) {
   const int level = scope.code == 1 ? scope.division : scope.level;
   int place = 1;

@@ -1,7 +1,6 @@
 #pragma once
 // What a club collects at the end of a competition: prize money, club-ranking
-// points, the news of titles and prizes, and the history rows of its
-// champion and runner-up.
+// points and the history rows of its champion and runner-up.
 
 #include <cstdint>
 
@@ -18,16 +17,6 @@ void PayLeagueClubPrize(World& w, int club, std::int64_t units);
 
 // Adds club-ranking points of a competition code (1..10).
 void AddRankingPoints(World& w, int club, int code, int points);
-
-enum class CompetitionNews {
-  Title,       // a title of a national competition or a cup
-  StateTitle,  // a state championship title
-  Prize,       // prize money won
-};
-
-// The title and prize news of a club's coach. No e-mail kind announces
-// titles or prizes, so this sends nothing.
-void SendCompetitionNews(World& w, int club, CompetitionNews kind);
 
 // Where a competition's history rows belong: the arguments of AddChampion.
 struct CompetitionScope {

@@ -180,8 +180,6 @@ void CloseFinal(World& w, int competition, int key, int winner, int runnerUp) {
   if (cup && scorer >= 0) PayPrize(w, w.seasonGoals[scorer].clube, kCupTopScorerPrize);
 
   AddCoachTitle(w, w.clubs[winner].tecnico, competition);
-  SendCompetitionNews(w, winner, CompetitionNews::Title);
-  SendCompetitionNews(w, winner, CompetitionNews::Prize);
 
   const FinalRewards& rewards = RewardsOf(competition, key);
   PayFinalPrize(w, competition, winner, rewards.winnerMoney);

@@ -50,8 +50,6 @@ StateChampionLine CloseState(World& w, int state) {
   AddCoachTitle(w, coach, kEvState);
   AddClubPosition(w, champion, 1, kEvState, 1);
   AddClubPosition(w, runnerUp, 2, kEvState, 1);
-  SendCompetitionNews(w, champion, CompetitionNews::StateTitle);
-  if (coach >= 0) SendCompetitionNews(w, champion, CompetitionNews::Prize);
 
   AddRankingPoints(w, champion, kEvState, kChampionPoints);
   AddRankingPoints(w, runnerUp, kEvState, kRunnerUpPoints);

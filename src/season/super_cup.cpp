@@ -40,7 +40,6 @@ void CloseZone(World& w, const SuperCupZone& z) {
   RecordFinalists(w, {kEvSuperCup, z.key, -1, -1, -1}, winner, loser);
   AddClubPosition(w, winner, 1, kEvSuperCup, -1);
   if (loser >= 0) AddClubPosition(w, loser, 2, kEvSuperCup, -1);
-  SendCompetitionNews(w, winner, CompetitionNews::Prize);
   RecordTopScorer(w, FindCompetition(w, kEvSuperCup, z.key, -1, -1, -1));
 }
 

@@ -69,8 +69,6 @@ void CloseDivision(World& w, const CountryLeague& league, int division) {
   PayPrize(w, runnerUp, LeagueRunnerUpPrize(division));
   if (champion >= 0) {
     AddCoachTitle(w, w.clubs[champion].tecnico, LeagueTitleCode(division));
-    SendCompetitionNews(w, champion, CompetitionNews::Title);
-    if (division == 1) SendCompetitionNews(w, champion, CompetitionNews::Prize);
   }
   if (division == 1) {
     for (int p = 1; p <= clubs; ++p)
