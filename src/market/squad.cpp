@@ -59,6 +59,8 @@ void RecountSquad(World& w, int club) {
 }
 
 void RecomputeWageBill(World& w, int club, const std::vector<int>& squad) {
+  // National teams follow the clubs and keep no accounts.
+  if (club < 0 || static_cast<std::size_t>(club) >= w.clubAccounts.size()) return;
   std::int64_t bill = 0;
   for (int i : squad)
     bill += MoneyToUnits(w.players[i].salario);

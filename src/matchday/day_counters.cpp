@@ -44,13 +44,14 @@ int FirstLegOf(const World& w, int fixture) {
   return sameTie && leg1.played && leg1.date < leg2.date ? fixture - 1 : -1;
 }
 
-void StepLeagueRound(World& w) {
+bool StepLeagueRound(World& w) {
   const int roundsPerTurn = w.gs.formato == 2 ? 20 : 10;
   ++w.gs.leagueRound;
-  if (w.gs.leagueRound >= roundsPerTurn && w.gs.leagueTurn == 1) {
-    w.gs.leagueTurn = 2;
-    w.gs.leagueRound = 1;
-  }
+  if (w.gs.leagueRound < roundsPerTurn) return false;
+  if (w.gs.leagueTurn == 2) return true;
+  w.gs.leagueTurn = 2;
+  w.gs.leagueRound = 1;
+  return false;
 }
 
 void StepContinentalCounters(World& w, int phase) {

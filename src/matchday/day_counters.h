@@ -18,7 +18,8 @@ bool ClosesKnockoutTies(const World& w);
 int FirstLegOf(const World& w, int fixture);
 
 // leagueRound + 1; the last round of turn 1 passes to turn 2 round 1.
-void StepLeagueRound(World& w);
+// True when the step passes the last round of turn 2: the league is over.
+bool StepLeagueRound(World& w);
 
 // Group stage: rounds 1..3 of turn 1, then of turn 2, then the knockout at
 // round 4 leg 1; knockout: leg 1, leg 2, next round.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "matchday/lineup.h"
+#include "matchday/tournament_games.h"
 #include "season/event_codes.h"
 
 namespace tornelio {
@@ -59,13 +60,11 @@ std::vector<int> FriendlyClubs(const World& w) {
   return clubs;
 }
 
-// The two games of the current stage: 1 and 2, 3 and 4, then 5 and 6.
-std::vector<int> ClubWorldCupClubs(const World& w) {
+std::vector<int> TournamentClubs(const World& w) {
   std::vector<int> clubs;
-  const int stage = std::clamp(w.gs.clubWorldCupStage, 1, kClubWorldCupGames / 2);
-  for (int g = 2 * stage - 2; g < 2 * stage; ++g) {
-    AddComputer(w, clubs, w.clubWorldCup[g].clubA);
-    AddComputer(w, clubs, w.clubWorldCup[g].clubB);
+  for (const TournamentGame& game : TournamentGamesToday(w)) {
+    AddComputer(w, clubs, game.home);
+    AddComputer(w, clubs, game.away);
   }
   return clubs;
 }
@@ -83,7 +82,10 @@ std::vector<int> ComputerClubsPlayingToday(const World& w, int phase) {
     case kEvState:
       return StateClubs(w);
     case kEvClubWorld:
-      return ClubWorldCupClubs(w);
+    case kEvWorldCup:
+    case kEvCopaAmerica:
+    case kEvEuro:
+      return TournamentClubs(w);
     default:
       return FixtureClubs(w, phase);
   }

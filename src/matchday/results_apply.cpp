@@ -2,6 +2,7 @@
 
 #include "career/coach_records.h"
 #include "club/finances.h"
+#include "club/team_morale.h"
 #include "engine/match_engine.h"
 #include "matchday/results.h"
 #include "season/event_codes.h"
@@ -87,6 +88,7 @@ void ApplySlot(World& w, int slot) {
   if (code > 0) {
     competitions::ApplyTableResult(w, code, m.mandante, m.gols[0], m.gols[1], m.visitante);
     RecordCoachResult(w, code, m.mandante, m.visitante, m.gols[0], m.gols[1]);
+    RecordHeavyDefeat(w, m);
   }
   if (IsClubCompetition(code)) {
     w.confrontos.push_back({m.mandante, m.visitante, m.gols[0], m.gols[1], w.gs.temporada, code});

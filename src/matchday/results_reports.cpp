@@ -7,6 +7,7 @@
 #include "matchday/player_stats.h"
 #include "matchday/results.h"
 #include "season/event_codes.h"
+#include "season/nt_tournament.h"
 
 namespace tornelio {
 
@@ -130,6 +131,10 @@ int ReportRound(const World& w) {
       return 1;
     case kEvCup:
       return gs.cupRound;
+    case kEvWorldCup:
+    case kEvCopaAmerica:
+    case kEvEuro:
+      return LoadNtState(gs).ntStage;
     default:
       return 0;
   }

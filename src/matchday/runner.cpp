@@ -69,6 +69,8 @@ MatchDayRunner::MatchDayRunner(World& w, MatchDecisions* decisions, PenaltyDecis
 void MatchDayRunner::OpenMatchDay() {
   PrepareDayLineups(w_, w_.gs.phase);
   dayClosed_ = false;
+  leagueFinished_ = false;
+  ntTournamentFinished_ = false;
   group_ = -1;
   MoveOn();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The match-day runner: plays the day's fixtures group by group (a country's
 // league or cup games, a state, a continental zone, or the single group of
-// the other competitions). A watched group advances one tick per call of
-// ClockTick, which the match screen's timer makes; a group nobody watches is
-// played at once. At the end of each group the results are applied, the
-// knockout ties settled, and the next group set up, until the day closes.
+// the other competitions; the club world championship and the national-team
+// tournaments take their single group from their own records). A watched
+// group advances one tick per call of ClockTick, which the match screen's
+// timer makes; a group nobody watches is played at once. At the end of each
+// group the results are applied, the knockout ties settled, and the next
+// group set up, until the day closes.
 
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "engine/match_engine.h"
 #include "matchday/auto_decisions.h"
 #include "matchday/event_line.h"
+#include "matchday/tournament_games.h"
 
 namespace tornelio {
 
@@ -96,6 +99,11 @@ class MatchDayRunner {
   void PlayDay();
 
   bool DayClosed() const { return dayClosed_; }
+  // The day's close stepped past the last league round of the second turn.
+  bool LeagueFinished() const { return leagueFinished_; }
+  // The day's close played the last knockout stage of a national-team
+  // tournament.
+  bool NtTournamentFinished() const { return ntTournamentFinished_; }
   bool GroupWatched() const { return watched_; }
   int Group() const { return group_; }
   int GroupKey() const { return groupKey_; }
@@ -112,11 +120,15 @@ class MatchDayRunner {
   int GroupCount() const;
   bool IsWatched(int group) const;
   bool AnyCountryWatched() const;
+  std::vector<int> FixturesOfGroup(int key) const;
+  void StartGroup(int group, int key);
+  void PlaceClubs(int slot, int home, int away, int fixture);
   void SetUpSlot(int slot, int fixture);
+  void SetUpTournamentSlot(int slot, const TournamentGame& game);
   void ShowEvents(const std::vector<int>& events, ClockUpdate& update);
   void HalfTime(ClockUpdate& update);
   void SettleTies(std::vector<int>& shootouts);
-  void SettleClubWorldCupGames(std::vector<int>& shootouts);
+  void SettleTournamentGames(std::vector<int>& shootouts);
   void Shootout(int slot, ShootoutKind kind, int firstLeg);
   void FinishGroup(GroupEnd& end);
   void CloseTies(int phase);
@@ -131,10 +143,13 @@ class MatchDayRunner {
   int group_ = -1;
   int groupKey_ = -1;  // the fixtures' key of the group
   int matchCount_ = 0;
+  std::vector<int> records_;  // per slot: the tournament record of its game, -1 none
   std::vector<int> humanMatches_;
   bool watched_ = false;
   int clock_ = 0;
   bool dayClosed_ = false;
+  bool leagueFinished_ = false;
+  bool ntTournamentFinished_ = false;
   int viewedCountry_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "season/club_world_cup.h"
 #include "season/event_codes.h"
 #include "season/national_cup.h"
+#include "season/nt_stages.h"
 #include "season/state_championship.h"
 #include "season/super_cup.h"
 
@@ -55,12 +56,21 @@ void MatchDayRunner::SettleTies(std::vector<int>& shootouts) {
   }
 }
 
-void MatchDayRunner::SettleClubWorldCupGames(std::vector<int>& shootouts) {
+// The knockout games of the club world championship and the national-team
+// tournaments: a draw goes to penalties at once, and every result into its
+// record before the day's close moves the competition on.
+void MatchDayRunner::SettleTournamentGames(std::vector<int>& shootouts) {
+  const ShootoutKind kind = w_.gs.phase == kEvClubWorld ? ShootoutKind::kClubWorldCup
+                                                        : ShootoutKind::kNationalTeamTournament;
   for (int slot = 1; slot <= matchCount_; ++slot) {
+    const int record = records_[slot];
+    if (record < 0) continue;
     const Match& m = w_.jogos[slot];
-    if (m.gols[0] != m.gols[1]) continue;
-    Shootout(slot, ShootoutKind::kClubWorldCup, -1);
-    shootouts.push_back(slot);
+    if (m.gols[0] == m.gols[1]) {
+      Shootout(slot, kind, -1);
+      shootouts.push_back(slot);
+    }
+    RecordTournamentGame(w_, record, m);
   }
 }
 
@@ -69,7 +79,7 @@ void MatchDayRunner::FinishGroup(GroupEnd& end) {
   ApplyMatchResults(w_, matchCount_);
   const bool ties = ClosesKnockoutTies(w_);
   if (ties) SettleTies(end.shootouts);
-  if (phase == kEvClubWorld) SettleClubWorldCupGames(end.shootouts);
+  if (IsTournamentDay(phase)) SettleTournamentGames(end.shootouts);
   FileReports(w_, matchCount_, groupKey_);
   if (ties) CloseTies(phase);
 }
@@ -86,7 +96,7 @@ void MatchDayRunner::CloseDay() {
   switch (w_.gs.phase) {
     case kEvLeague:
       DevelopPlayers(w_, true);
-      StepLeagueRound(w_);
+      leagueFinished_ = StepLeagueRound(w_);
       break;
     case kEvCup:
       competitions::StepCupCounters(w_);
@@ -103,8 +113,15 @@ void MatchDayRunner::CloseDay() {
       competitions::CloseClubWorldCupStage(w_);
       ++w_.gs.clubWorldCupStage;
       break;
+    case kEvWorldCup:
+    case kEvCopaAmerica:
+    case kEvEuro:
+      // Knockout stages only; the day advance ranks the groups and moves
+      // the stage counter on.
+      ntTournamentFinished_ = competitions::PlayNtKnockoutStage(w_, w_.gs.phase);
+      break;
     default:
-      break;  // the national-team tournaments and super cups keep their own progress
+      break;  // the super cups close with their second leg's ties
   }
   dayClosed_ = true;
 }

@@ -4,6 +4,7 @@
 #include "matchday/results.h"
 #include "matchday/runner.h"
 #include "season/event_codes.h"
+#include "world/countries.h"
 
 namespace tornelio {
 
@@ -12,7 +13,6 @@ namespace {
 constexpr int kZones = 2;
 constexpr int kFriendlySubstitutions = 5;
 constexpr int kDrawnReferees = 6;
-constexpr int kSouthAmericaSuperCupKey = 29;
 
 bool SingleGroup(int phase) {
   return phase != kEvLeague && phase != kEvCup && phase != kEvState && phase != kEvCont1 &&
@@ -29,15 +29,10 @@ int KeyOfGroup(int phase, int group) {
   return Continental(phase) ? group + 1 : group;
 }
 
-// The zone entry (0 or 1) of a continental or super-cup fixture.
-int ZoneLevel(int phase, int key) {
-  if (phase == kEvSuperCup) return key == kSouthAmericaSuperCupKey ? 0 : 1;
-  return key - 1;
-}
-
 // The Competitions entry the match's scorers are counted in; -1 when none.
-int CompetitionIndexOf(const World& w, const Fixture& f, const Club& home) {
-  const int phase = f.competition;
+// The continental competitions are kept per continent (0 Europe, 1 South
+// America), which the home club's country gives.
+int CompetitionIndexOf(const World& w, int phase, const Club& home) {
   int key = -1;
   int level = -1;
   switch (phase) {
@@ -55,7 +50,7 @@ int CompetitionIndexOf(const World& w, const Fixture& f, const Club& home) {
     case kEvCont1:
     case kEvCont2:
     case kEvSuperCup:
-      level = ZoneLevel(phase, f.key);
+      level = ContinentOf(home.pais);
       break;
     default:
       break;
@@ -135,15 +130,25 @@ bool MatchDayRunner::IsWatched(int group) const {
   return true;
 }
 
-void MatchDayRunner::SetUpSlot(int slot, int fixture) {
-  const Fixture& f = w_.fixtures[fixture];
-  for (int club : {f.homeClub, f.awayClub}) {
+// Lineups of clubs (or national teams) without one of their own today are
+// built by the computer.
+void MatchDayRunner::PlaceClubs(int slot, int home, int away, int fixture) {
+  for (int club : {home, away}) {
     if (!HasLineup(w_, club)) BuildComputerLineup(w_, club);
   }
-  FillSlot(w_, slot, f.homeClub, f.awayClub, fixture);
-  w_.jogos[slot].competicao = CompetitionIndexOf(w_, f, w_.clubs[f.homeClub]);
-  const Match& m = w_.jogos[slot];
-  if (w_.clubs[m.mandante].humano || w_.clubs[m.visitante].humano) humanMatches_.push_back(slot);
+  FillSlot(w_, slot, home, away, fixture);
+  w_.jogos[slot].competicao = CompetitionIndexOf(w_, w_.gs.phase, w_.clubs[home]);
+  if (w_.clubs[home].humano || w_.clubs[away].humano) humanMatches_.push_back(slot);
+}
+
+void MatchDayRunner::SetUpSlot(int slot, int fixture) {
+  const Fixture& f = w_.fixtures[fixture];
+  PlaceClubs(slot, f.homeClub, f.awayClub, fixture);
+}
+
+void MatchDayRunner::SetUpTournamentSlot(int slot, const TournamentGame& game) {
+  PlaceClubs(slot, game.home, game.away, -1);
+  records_[slot] = game.record;
 }
 
 void SetUpTestMatch(World& w, int slot, int home, int away) {
@@ -152,9 +157,8 @@ void SetUpTestMatch(World& w, int slot, int home, int away) {
   FillSlot(w, slot, home, away, -1);
 }
 
-bool MatchDayRunner::PlayGroup(int group) {
+std::vector<int> MatchDayRunner::FixturesOfGroup(int key) const {
   const int phase = w_.gs.phase;
-  const int key = KeyOfGroup(phase, group);
   const Date today = Today(w_);
   std::vector<int> fixtures;
   for (int i = 0; i < static_cast<int>(w_.fixtures.size()); ++i) {
@@ -165,16 +169,39 @@ bool MatchDayRunner::PlayGroup(int group) {
     fixtures.push_back(i);
     if (static_cast<int>(fixtures.size()) == kMaxMatchesPerGroup) break;
   }
-  if (fixtures.empty()) return false;
+  return fixtures;
+}
+
+void MatchDayRunner::StartGroup(int group, int key) {
   StartMatchDay(day_);
   w_.jogos.assign(kMaxMatchesPerGroup + 1, Match{});
+  records_.assign(kMaxMatchesPerGroup + 1, -1);
   humanMatches_.clear();
   group_ = group;
   groupKey_ = key;
   matchCount_ = 0;
   clock_ = 0;
-  for (int fixture : fixtures)
-    SetUpSlot(++matchCount_, fixture);
+}
+
+// The club world championship and the national-team tournaments have no
+// fixtures: their games come from the competitions' own records.
+bool MatchDayRunner::PlayGroup(int group) {
+  const int phase = w_.gs.phase;
+  const int key = KeyOfGroup(phase, group);
+  if (IsTournamentDay(phase)) {
+    std::vector<TournamentGame> games = TournamentGamesToday(w_);
+    if (games.empty()) return false;
+    if (static_cast<int>(games.size()) > kMaxMatchesPerGroup) games.resize(kMaxMatchesPerGroup);
+    StartGroup(group, key);
+    for (const TournamentGame& game : games)
+      SetUpTournamentSlot(++matchCount_, game);
+  } else {
+    const std::vector<int> fixtures = FixturesOfGroup(key);
+    if (fixtures.empty()) return false;
+    StartGroup(group, key);
+    for (int fixture : fixtures)
+      SetUpSlot(++matchCount_, fixture);
+  }
   watched_ = IsWatched(group);
   day_.background = !watched_;
   return true;

@@ -6,13 +6,16 @@
 #include "matchday/runner.h"
 #include "season/event_codes.h"
 #include "season/nt_texts.h"
+#include "season/nt_tournament.h"
 #include "world/countries.h"
 
 namespace tornelio {
 
 namespace {
 
-constexpr int kGroupRounds = 3;  // continental group rounds per turn
+// Group rounds per turn of the continental cups, and of the national-team
+// tournaments' group stage.
+constexpr int kGroupRounds = 3;
 
 std::string Country(const World& w, int countryLeague) {
   if (countryLeague < 0 || countryLeague >= static_cast<int>(w.countryLeagues.size())) return {};
@@ -45,6 +48,34 @@ std::string ContinentalTitle(const World& w, int zone) {
   return std::string(name) + KnockoutStage(kFinalRound - round, leg);
 }
 
+// "1ª Fase", "Semi-final", "Final" by the stage counter 1..3.
+std::string ClubWorldCupTitle(const World& w) {
+  static constexpr std::array<std::string_view, 3> kStages = {"1ª Fase", "Semi-final", "Final"};
+  const int stage = w.gs.clubWorldCupStage;
+  const std::string_view name = stage >= 1 && stage <= 3 ? kStages[stage - 1] : "";
+  return fmt::format("Mundial Interclubes - {}", name);
+}
+
+// The day's round in the group stage ("2ª rodada"), else the stage's name.
+std::string NtTitle(const World& w) {
+  const int code = w.gs.phase;
+  const int stage = LoadNtState(w.gs).ntStage;
+  const std::string stageName = stage >= 1 && stage <= kGroupRounds
+                                    ? fmt::format("{}ª rodada", stage)
+                                    : competitions::NtStageName(code, stage);
+  return competitions::NtTournamentTitle(code) + " - " + stageName;
+}
+
+// The leg is the turn of today's super-cup fixtures.
+std::string SuperCupTitle(const World& w) {
+  const Date today = Today(w);
+  int leg = 1;
+  for (const Fixture& f : w.fixtures) {
+    if (f.competition == kEvSuperCup && f.date == today) leg = f.turn;
+  }
+  return fmt::format("Recopa Sul-Americana/Europeia - {}º jogo", leg);
+}
+
 }  // namespace
 
 std::string GroupTitle(const World& w, int groupKey) {
@@ -60,13 +91,13 @@ std::string GroupTitle(const World& w, int groupKey) {
     case kEvCont2:
       return ContinentalTitle(w, groupKey);
     case kEvSuperCup:
-      return "Recopa Sul-Americana/Europeia";
+      return SuperCupTitle(w);
     case kEvClubWorld:
-      return "Mundial Interclubes";
+      return ClubWorldCupTitle(w);
     case kEvWorldCup:
     case kEvCopaAmerica:
     case kEvEuro:
-      return competitions::NtTournamentTitle(gs.phase);
+      return NtTitle(w);
     case kEvFriendly:
       return "Amistosos";
     default:

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "career/history.h"
+#include "engine/penalties.h"
 #include "season/competition_rewards.h"
 #include "season/event_codes.h"
 
@@ -151,10 +152,17 @@ bool SetUpClubWorldCup(World& w) {
 }
 
 int SettleClubWorldCupShootout(World& w, ClubWorldCupGame& game) {
-  const int x = w.rng.Random(7);
-  const int y = w.rng.Random(7);
-  game.winner = x >= y ? game.clubA : game.clubB;
+  const auto [penaltiesA, penaltiesB] = QuickShootout(w.rng, ShootoutKind::kClubWorldCup);
+  RecordClubWorldCupGame(game, game.goalsA, game.goalsB, penaltiesA, penaltiesB);
   return game.winner;
+}
+
+void RecordClubWorldCupGame(ClubWorldCupGame& game, int goalsA, int goalsB, int penaltiesA,
+                            int penaltiesB) {
+  game.goalsA = goalsA;
+  game.goalsB = goalsB;
+  const bool aWins = goalsA != goalsB ? goalsA > goalsB : penaltiesA > penaltiesB;
+  game.winner = aWins ? game.clubA : game.clubB;
 }
 
 void CloseClubWorldCupStage(World& w) {

@@ -22,6 +22,11 @@ bool SetUpClubWorldCup(World& w);
 // y + 2. Returns the winner.
 int SettleClubWorldCupShootout(World& w, ClubWorldCupGame& game);
 
+// Writes a played game into its record: the goals and the winner, a draw
+// going to the winner of its shootout (scores A, B).
+void RecordClubWorldCupGame(ClubWorldCupGame& game, int goalsA, int goalsB, int penaltiesA,
+                            int penaltiesB);
+
 // After a stage's games are played (goals in the records, winners set):
 // the next stage's games, or the places, prizes and history after the
 // final.

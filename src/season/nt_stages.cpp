@@ -5,6 +5,7 @@
 #include <span>
 
 #include "career/history.h"
+#include "engine/penalties.h"
 #include "season/event_codes.h"
 #include "season/fixtures.h"
 #include "season/nt_tournament.h"
@@ -124,7 +125,12 @@ void SetInTournament(World& w, int club, bool in) {
 std::vector<std::vector<int>> RankGroups(World& w, int code, const NtState& nt) {
   std::vector<std::vector<int>> tables;
   for (const auto& group : nt.groups) {
-    if (std::all_of(std::begin(group), std::end(group), [](int32 c) { return c < 0; })) break;
+    // A group whose teams are all missing from the database stays empty, so
+    // the later groups keep their letters.
+    if (std::all_of(std::begin(group), std::end(group), [](int32 c) { return c < 0; })) {
+      tables.emplace_back();
+      continue;
+    }
     tables.push_back(RankTable(w, std::span<const int32>(group), code));
   }
   return tables;
@@ -136,6 +142,7 @@ int TeamAt(const std::vector<std::vector<int>>& tables, const std::vector<int>& 
     const std::size_t rank = static_cast<std::size_t>(seat.place - 1);
     return rank < thirds.size() ? thirds[rank] : -1;
   }
+  if (static_cast<std::size_t>(seat.group) >= tables.size()) return -1;
   const auto& table = tables[static_cast<std::size_t>(seat.group)];
   const std::size_t place = static_cast<std::size_t>(seat.place - 1);
   return place < table.size() ? table[place] : -1;
@@ -231,26 +238,35 @@ std::string NtScoreText(int goalsA, int goalsB, int penaltiesA, int penaltiesB) 
 }
 
 int DecideNtKnockoutTie(World& w, int row) {
+  const NtKnockoutTie& tie = Row(w, row);
+  if (tie.teamA >= 0 && tie.teamB >= 0 && tie.goalsA == tie.goalsB) {
+    const auto [penaltiesA, penaltiesB] =
+        QuickShootout(w.rng, ShootoutKind::kNationalTeamTournament);
+    return DecideNtKnockoutTie(w, row, penaltiesA, penaltiesB);
+  }
+  return DecideNtKnockoutTie(w, row, -1, -1);
+}
+
+int DecideNtKnockoutTie(World& w, int row, int penaltiesA, int penaltiesB) {
   NtKnockoutTie& tie = Row(w, row);
   if (tie.teamA < 0 || tie.teamB < 0) {
     // A side missing from the database: the other goes through.
     tie.winner = std::max(tie.teamA, tie.teamB);
     return tie.winner;
   }
-  int penaltiesA = -1;
-  int penaltiesB = -1;
   if (tie.goalsA != tie.goalsB) {
     tie.winner = tie.goalsA > tie.goalsB ? tie.teamA : tie.teamB;
+    penaltiesA = penaltiesB = -1;
   } else {
-    const int x = 3 + w.rng.Random(7);
-    const int y = 3 + w.rng.Random(7);
-    const bool bWins = x < y;
-    penaltiesA = bWins ? y - 1 : x;
-    penaltiesB = bWins ? y : x - 1;
-    tie.winner = bWins ? tie.teamB : tie.teamA;
+    tie.winner = penaltiesA > penaltiesB ? tie.teamA : tie.teamB;
   }
   tie.scoreText.assignUtf8(NtScoreText(tie.goalsA, tie.goalsB, penaltiesA, penaltiesB));
   return tie.winner;
+}
+
+bool NtKnockoutTieDecided(const World& w, int row) {
+  const NtKnockoutTie& tie = w.ntKnockoutTies[row - 1];
+  return tie.winner >= 0 && !tie.scoreText.empty();
 }
 
 bool PlayNtKnockoutStage(World& w, int code) {
@@ -260,7 +276,7 @@ bool PlayNtKnockoutStage(World& w, int code) {
   // Semi-final losers stay in for the third-place match.
   const bool losersLeave = stage < NtFinalStage(code) - 1;
   for (int row : rows) {
-    DecideNtKnockoutTie(w, row);
+    if (!NtKnockoutTieDecided(w, row)) DecideNtKnockoutTie(w, row);
     if (losersLeave) SetInTournament(w, Loser(Row(w, row)), false);
   }
   if (stage == NtFinalStage(code)) {

@@ -38,8 +38,15 @@ std::string NtScoreText(int goalsA, int goalsB, int penaltiesA = -1, int penalti
 // x - 1). Writes the winner and the score text; returns the winner.
 int DecideNtKnockoutTie(World& w, int row);
 
-// Decides the games of the current knockout stage (`ntStage`), takes the
-// losers out where they leave, fills the next stage, and after the final
+// The same for a row whose draw went to a shootout already played (on the
+// match-day screen): its score decides, A's first.
+int DecideNtKnockoutTie(World& w, int row, int penaltiesA, int penaltiesB);
+
+// True once the row has its winner and score text.
+bool NtKnockoutTieDecided(const World& w, int row);
+
+// Decides the games of the current knockout stage (`ntStage`) not yet
+// decided, takes the losers out where they leave, fills the next stage, and after the final
 // closes the tournament. Returns true when the tournament is over (the day
 // advance then gives the called-up players back).
 bool PlayNtKnockoutStage(World& w, int code);

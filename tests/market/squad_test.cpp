@@ -67,6 +67,14 @@ TEST_F(SquadTest, WageBillRoundsEachWage) {
   EXPECT_EQ(SquadsByClub(w)[1], std::vector<int>{4});
 }
 
+TEST_F(SquadTest, NationalTeamsHaveNoWageBillToWrite) {
+  Add(2, kGoleiro, UnitsToMoney(500));
+  RecomputeWageBill(w, 2);  // the accounts stop at the league and extra clubs
+  EXPECT_EQ(w.clubAccounts.size(), 2u);
+  EXPECT_EQ(w.clubAccounts[0].wagebill, 0);
+  EXPECT_EQ(w.clubAccounts[1].wagebill, 0);
+}
+
 TEST_F(SquadTest, MarketListHoldsTheListedPlayersOfLeagueAndExtraClubs) {
   const int a = Add(1, kGoleiro);
   Add(0, kGoleiro);

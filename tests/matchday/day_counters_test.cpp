@@ -48,11 +48,13 @@ TEST(StepLeagueRound, TurnPassesAtTheDivisionsRoundCount) {
     int formato;
     int turn, round;
     int afterTurn, afterRound;
+    bool finished;
   };
   const Case cases[] = {
-      {4, 1, 8, 1, 9},   {4, 1, 9, 2, 1},    // divisions of 10
-      {2, 1, 19, 2, 1},  {2, 1, 18, 1, 19},  // divisions of 20
-      {2, 2, 19, 2, 20},                     // the second turn runs on
+      {4, 1, 8, 1, 9, false},   {4, 1, 9, 2, 1, false},    // divisions of 10
+      {2, 1, 19, 2, 1, false},  {2, 1, 18, 1, 19, false},  // divisions of 20
+      {2, 2, 18, 2, 19, false},                            // the second turn runs on
+      {2, 2, 19, 2, 20, true},  {4, 2, 9, 2, 10, true},    // and ends the league
   };
   for (const Case& c : cases) {
     MatchdayWorld mw;
@@ -60,7 +62,7 @@ TEST(StepLeagueRound, TurnPassesAtTheDivisionsRoundCount) {
     gs.formato = c.formato;
     gs.leagueTurn = c.turn;
     gs.leagueRound = c.round;
-    StepLeagueRound(mw.w);
+    EXPECT_EQ(StepLeagueRound(mw.w), c.finished) << c.formato << " " << c.round;
     EXPECT_EQ(gs.leagueTurn, c.afterTurn) << c.formato << " " << c.round;
     EXPECT_EQ(gs.leagueRound, c.afterRound) << c.formato << " " << c.round;
   }

@@ -266,39 +266,6 @@ TEST(MatchDay, CupTiesGoThroughAndLevelOnesAreSettledByPenalties) {
   EXPECT_GT(shootouts, 0) << "no level tie in 40 seeds";
 }
 
-// The club world championship's first stage closes with the day: both
-// games decided, their winners into the semi-finals, the stage moved on.
-TEST(MatchDay, ClubWorldCupDayClosesItsStage) {
-  DayWorld dw(kEvClubWorld);
-  std::array<int, 6> clubs{};
-  for (int i = 0; i < 6; ++i)
-    clubs[i] = i < 4 ? dw.clubs[i] : dw.AddClub();
-  World& w = dw.w;
-  auto game = [](int a, int b) {
-    ClubWorldCupGame g{};
-    g.clubA = a;
-    g.clubB = b;
-    g.winner = -1;
-    return g;
-  };
-  w.clubWorldCup[0] = game(clubs[2], clubs[3]);
-  w.clubWorldCup[1] = game(clubs[4], clubs[5]);
-  w.clubWorldCup[2] = game(clubs[0], -1);
-  w.clubWorldCup[3] = game(clubs[1], -1);
-  w.clubWorldCup[0].goalsA = 2;  // club 2 beat club 3; the other game is level
-  w.gs.clubWorldCupStage = 1;
-  MatchDayRunner runner(w);
-  runner.PlayDay();
-  ASSERT_TRUE(runner.DayClosed());
-  EXPECT_EQ(w.gs.clubWorldCupStage, 2);
-  EXPECT_EQ(w.clubWorldCup[0].winner, clubs[2]);
-  EXPECT_EQ(w.clubWorldCup[2].clubB, clubs[2]);
-  EXPECT_EQ(w.clubs[clubs[3]].inClubWorldCup, 0);
-  const int levelWinner = w.clubWorldCup[1].winner;
-  EXPECT_TRUE(levelWinner == clubs[4] || levelWinner == clubs[5]) << "settled by penalties";
-  EXPECT_EQ(w.clubWorldCup[3].clubB, levelWinner);
-}
-
 TEST(GroupTitle, CompetitionStageAndRound) {
   struct Case {
     int phase;

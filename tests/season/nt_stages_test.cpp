@@ -90,6 +90,18 @@ TEST_F(NtStagesTest, CopaAmericaBestThirdsJoinTheQuarterFinals) {
     EXPECT_EQ(w.clubs[club].inNtTournament, in) << club;
 }
 
+TEST_F(NtStagesTest, AGroupWithEveryTeamMissingLeavesItsSeatsEmpty) {
+  auto g = SetUp(3);
+  g[0] = {-1, -1, -1, -1};  // group A: none of its countries has a national team
+  SetUpNtTournament(w, g);
+  SetStage(3);
+  CloseNtGroupDay(w, kEvCopaAmerica);
+  // Quarter-final 3 is WB-RA: group B keeps its letter and A's seat is empty.
+  EXPECT_EQ(w.ntKnockoutTies[2].teamA, g[1][0]);
+  EXPECT_EQ(w.ntKnockoutTies[2].teamB, -1);
+  EXPECT_EQ(w.ntKnockoutTies[3].teamB, g[2][1]);  // RC
+}
+
 TEST_F(NtStagesTest, GroupDaysBeforeTheThirdOnlyRank) {
   const auto g = SetUp(3);
   w.ntKnockoutTies[0].teamA = -7;
