@@ -1,0 +1,100 @@
+#include "game_worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/team_file.h"
+#include "world/countries.h"
+
+namespace tornelio::testing {
+namespace {
+
+const std::filesystem::path kData = TORNELIO_DATA_DIR;
+
+int Code(std::string_view name) {
+  for (int code = 0; code < kCountryCount; ++code)
+    if (CountryName(code) == name) return code;
+  ADD_FAILURE() << "país desconhecido: " << name;
+  return -1;
+}
+
+NewGameOptions Base(int format) {
+  NewGameOptions o;
+  o.dataDir = kData;
+  o.settingsFile = std::filesystem::temp_directory_path() / "tornelio-game-test-nenhum.ini";
+  o.format = format;
+  return o;
+}
+
+void EveryOption(NewGameOptions& o) {
+  o.cup = o.states = o.cont1 = o.cont2 = true;
+  o.worldCup = o.copa = o.euro = true;
+}
+
+void CoachAt(NewGameOptions& o, int country) {
+  o.coaches.push_back({"Técnico Teste", StrongestClubOf(country)});
+}
+
+}  // namespace
+
+std::string StrongestClubOf(int countryCode) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kData / "teams"))
+    if (entry.path().extension() == ".t11") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::string best;
+  int bestLevel = -1;
+  for (const auto& file : files) {
+    const auto header = ReadClubHeader(file);
+    if (!header || header->pais != countryCode || header->valido == 0) continue;
+    if (header->nivel > bestLevel) {
+      bestLevel = header->nivel;
+      best = header->nome.utf8();
+    }
+  }
+  return best;
+}
+
+std::vector<GameConfig> SoakConfigs() {
+  const int brasil = Code("Brasil");
+  const std::vector<int> countries = {brasil, Code("Argentina"), Code("Inglaterra"),
+                                      Code("Itália")};
+  std::vector<GameConfig> configs;
+
+  NewGameOptions ten = Base(10);
+  ten.countries = countries;
+  EveryOption(ten);
+  CoachAt(ten, brasil);
+  configs.push_back({"DezClubesTudo", ten});
+
+  NewGameOptions twenty = Base(20);
+  twenty.countries = countries;
+  EveryOption(twenty);
+  CoachAt(twenty, Code("Inglaterra"));
+  configs.push_back({"VinteClubesTudo", twenty});
+
+  NewGameOptions states = Base(20);
+  states.countries = {brasil};
+  states.cup = states.states = true;
+  CoachAt(states, brasil);
+  configs.push_back({"BrasilEstaduais", states});
+
+  NewGameOptions custom = Base(10);
+  custom.mode = GameMode::kCustom;
+  custom.customCountries = {brasil, Code("Argentina"), Code("Alemanha")};
+  custom.cup = true;
+  CoachAt(custom, Code("Alemanha"));
+  configs.push_back({"Personalizado", custom});
+  return configs;
+}
+
+std::unique_ptr<World> NewGame(const GameConfig& config, std::uint64_t seed) {
+  NewGameOptions options = config.options;
+  options.seed = seed;
+  NewGameResult result = BuildNewGame(options);
+  EXPECT_EQ(result.error, "") << config.name;
+  return std::move(result.world);
+}
+
+}  // namespace tornelio::testing
