@@ -8,6 +8,8 @@
 #include "cli/match_command.h"
 #include "cli/matchday_command.h"
 #include "cli/new_command.h"
+#include "cli/show_command.h"
+#include "cli/play_command.h"
 #include "cli/team_command.h"
 
 namespace tornelio::cli {
@@ -22,6 +24,8 @@ int Run(int argc, char** argv) {
   AddDumpCommand(app);
   AddMatchCommand(app);
   AddMatchdayCommand(app);
+  AddShowCommand(app);
+  AddPlayCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }
