@@ -1,0 +1,20 @@
+#pragma once
+// Sound cues, registered by name at start and played without waiting. A
+// missing file or audio device makes them silent.
+
+#include <QString>
+
+namespace tornelio::ui {
+
+// Registers each cue file of "sons/" under `dataDir` that exists: "gol1.wav"
+// as "gol", and "goladv", "fimjogo", "penalty", "contusao", "intervalo",
+// "expulsao" under their own base names.
+void RegisterSounds(const QString& dataDir = QStringLiteral("."));
+
+bool IsSoundRegistered(const QString& name);
+
+// Plays the sound registered as `name` from its start; unknown names are
+// ignored. The caller checks the game's sound switch.
+void PlaySound(const QString& name);
+
+}  // namespace tornelio::ui

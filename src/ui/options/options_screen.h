@@ -1,0 +1,49 @@
+#pragma once
+// The options screen ("Opções"): match speeds, automatic saves, what the
+// match day shows, and which leagues are watched. Every change goes to the
+// game at once and to the settings file key by key.
+
+#include <QDialog>
+#include <filesystem>
+#include <string_view>
+
+#include "data/settings.h"
+#include "world/world.h"
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace tornelio::ui {
+
+class OptionsScreen : public QDialog {
+  Q_OBJECT
+ public:
+  OptionsScreen(World& world, SettingsFile settings, std::filesystem::path dataDir,
+                QWidget* parent = nullptr);
+
+  // The list or check box of a settings key ("opvelocidade", "opsom", …).
+  QComboBox* list(std::string_view key) const;
+  QCheckBox* checkBox(std::string_view key) const;
+  QListWidget* leagueList() const { return leagues_; }
+  QToolButton* coloursButton() const { return colours_; }
+  QPushButton* closeButton() const { return close_; }
+
+ protected:
+  void done(int result) override;
+
+ private:
+  QWidget* BuildOptions();
+  QWidget* BuildLeagues();
+
+  World& world_;
+  SettingsFile settings_;
+  std::filesystem::path dataDir_;
+  QListWidget* leagues_ = nullptr;
+  QToolButton* colours_ = nullptr;
+  QPushButton* close_ = nullptr;
+};
+
+}  // namespace tornelio::ui
