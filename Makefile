@@ -1,10 +1,12 @@
 # Two entry points: `make run` builds and starts the game, `make test` builds
-# and runs every test. Both install missing Debian packages first.
+# and runs every test. Both install missing Debian packages first. `make
+# fuzz` and `make sanitize` are the developers' slower checks, each in its
+# own build folder.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz sanitize clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -26,5 +28,40 @@ test: build
 bench: build
 	$(BUILD)/bin/tornelio-bench
 
+# Fuzzing (clang, libFuzzer): each reader of outside files runs for
+# FUZZ_SECONDS on its seed corpus; a crash or a broken contract fails.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+FUZZ_RUNS ?= 2000000
+FUZZ_TARGETS = saved_game team_file settings
+FUZZ_LLVM ?= /usr/lib/llvm-16/bin
+
+fuzz: deps
+	CC=$(FUZZ_LLVM)/clang CXX=$(FUZZ_LLVM)/clang++ \
+	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORNELIO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target tornelio-fuzz-seeds $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	$(FUZZ_BUILD)/bin/tornelio-fuzz-seeds $(FUZZ_BUILD)/seeds
+	export ASAN_SYMBOLIZER_PATH=$(FUZZ_LLVM)/llvm-symbolizer; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+	  $(FUZZ_BUILD)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) \
+	    -timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$${t}- \
+	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t || exit 1; \
+	done
+
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The standard library of gcc 12 frees std::stable_sort's buffer in a way
+# AddressSanitizer takes for a new/free mismatch, so that one check is off.
+ASAN_BUILD ?= build-asan
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
+
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:alloc_dealloc_mismatch=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -9,6 +9,9 @@ packages=(
   libfmt-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # make fuzz: clang 16 (14 cannot compile the standard library's ranges),
+  # its libFuzzer runtime and llvm-symbolizer for readable reports
+  clang-16 libclang-rt-16-dev llvm-16
 )
 
 missing=()

@@ -105,8 +105,12 @@ SaveOutcome SaveGame(World& w, const std::filesystem::path& dataRoot) {
 SaveOutcome LoadGameFromFile(World& w, const std::filesystem::path& file) {
   const std::optional<std::string> bytes = ReadWholeFile(file);
   if (!bytes) return {false, std::string(kLoadFailedMessage)};
+  return LoadGameFromBytes(w, *bytes);
+}
+
+SaveOutcome LoadGameFromBytes(World& w, std::string_view bytes) {
   auto loaded = std::make_unique<World>(0);
-  if (!ParseSavedGame(*bytes, *loaded)) return {false, std::string(kInvalidSaveMessage)};
+  if (!ParseSavedGame(bytes, *loaded)) return {false, std::string(kInvalidSaveMessage)};
   BuildCalendar(*loaded);
   RebuildMarketList(*loaded);
   loaded->rng = w.rng;

@@ -50,6 +50,9 @@ SaveOutcome SaveGame(World& w, const std::filesystem::path& dataRoot);
 // market list and empties the match-day tables. `saveName` is the file's.
 SaveOutcome LoadGameFromFile(World& w, const std::filesystem::path& file);
 
+// The same load from the file's bytes.
+SaveOutcome LoadGameFromBytes(World& w, std::string_view bytes);
+
 // Loads "sav/<fileName>" and sets `saveName` to the file name; a name that
 // does not fit the record (over 50 characters) leaves `saveName` empty, so
 // the next save asks for a name instead of writing another file.

@@ -19,7 +19,8 @@ class ByteReader {
 
   bool Read(void* out, std::size_t n) {
     if (n > remaining()) return false;
-    std::memcpy(out, bytes_.data() + pos_, n);
+    // An empty table has no storage: memcpy to its null pointer is undefined.
+    if (n > 0) std::memcpy(out, bytes_.data() + pos_, n);
     pos_ += n;
     return true;
   }

@@ -39,8 +39,8 @@ std::string NextGameText(const GameState& gs) {
 
 SaveSummary SummaryOf(const GameState& gs) {
   if (gs.saveVersion != kSaveVersion) return {};
-  return {true, gs.saveCoachName.utf8(), gs.saveClubText.utf8(), kFirstYear + gs.temporada,
-          NextGameText(gs)};
+  return {true, gs.saveCoachName.utf8(), gs.saveClubText.utf8(),
+          kFirstYear + std::int64_t{gs.temporada}, NextGameText(gs)};
 }
 
 std::optional<SaveSummary> ReadSaveSummary(const std::filesystem::path& file) {

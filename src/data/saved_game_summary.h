@@ -2,6 +2,7 @@
 // The load screen's summary of a saved game, read from its marker and
 // GameState only.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,11 +15,11 @@ namespace tornelio {
 inline constexpr std::string_view kInvalidSummaryText = "arquivo inválido";
 
 struct SaveSummary {
-  bool valid = false;    // false: the version is not 11; show "arquivo inválido"
-  std::string coach;     // "Técnico:"
-  std::string club;      // "Time:"
-  int year = 0;          // 2010 + temporada
-  std::string nextGame;  // "Próximo Jogo:"
+  bool valid = false;     // false: the version is not 11; show "arquivo inválido"
+  std::string coach;      // "Técnico:"
+  std::string club;       // "Time:"
+  std::int64_t year = 0;  // 2010 + temporada, wide enough for a damaged season
+  std::string nextGame;   // "Próximo Jogo:"
 };
 
 // The "Próximo Jogo:" text of the game's phase; empty for an unknown phase.

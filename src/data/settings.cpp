@@ -224,12 +224,15 @@ void SettingsFile::WriteSetting(std::string_view key, std::string_view text) con
   ReplaceFile(location_.file, IniWithValue(ReadText(), kSettingsSection, key, text));
 }
 
-void SettingsFile::LoadSettings(GameState& gs) const {
-  const std::string text = ReadText();
+void LoadSettingsFromText(std::string_view text, GameState& gs) {
   LoadSpeeds(text, gs);
   LoadFlags(text, gs);
   LoadIndices(text, gs);
   LoadColours(text, gs);
+}
+
+void SettingsFile::LoadSettings(GameState& gs) const {
+  LoadSettingsFromText(ReadText(), gs);
 }
 
 }  // namespace tornelio

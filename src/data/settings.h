@@ -40,6 +40,10 @@ SettingsLocation LocateSettings(const std::filesystem::path& programDir, bool pr
 // True when the settings file in `folder` can be created or changed.
 bool CanWriteSettingsIn(const std::filesystem::path& folder);
 
+// Reads every option of a settings file's text into `gs`; missing or
+// unreadable values get their defaults. Nothing else in `gs` changes.
+void LoadSettingsFromText(std::string_view text, GameState& gs);
+
 class SettingsFile {
  public:
   explicit SettingsFile(SettingsLocation location) : location_(std::move(location)) {}

@@ -136,21 +136,31 @@ std::optional<ClubHeader> ReadClubHeader(const std::filesystem::path& file) {
   return club->header;
 }
 
+std::optional<ClubFile> ParseClubFile(std::string_view bytes) {
+  if (bytes.size() < kClubFileSize) return std::nullopt;
+  ClubFile club;
+  CopyOut(bytes.data() + kMarkerSize, club.header);
+  CopyOut(bytes.data() + kClubSquadOffset, club.squad);
+  return club;
+}
+
+std::optional<NationalTeamFile> ParseNationalTeamFile(std::string_view bytes) {
+  if (bytes.size() < kNationalTeamFileSize) return std::nullopt;
+  NationalTeamFile team;
+  CopyOut(bytes.data() + kMarkerSize, team);
+  return team;
+}
+
 std::optional<ClubFile> ReadClubFile(const std::filesystem::path& file) {
   const auto bytes = ReadPrefix<kClubFileSize>(file);
   if (!bytes) return std::nullopt;
-  ClubFile club;
-  CopyOut(bytes->data() + kMarkerSize, club.header);
-  CopyOut(bytes->data() + kClubSquadOffset, club.squad);
-  return club;
+  return ParseClubFile(std::string_view(bytes->data(), bytes->size()));
 }
 
 std::optional<NationalTeamFile> ReadNationalTeamFile(const std::filesystem::path& file) {
   const auto bytes = ReadPrefix<kNationalTeamFileSize>(file);
   if (!bytes) return std::nullopt;
-  NationalTeamFile team;
-  CopyOut(bytes->data() + kMarkerSize, team);
-  return team;
+  return ParseNationalTeamFile(std::string_view(bytes->data(), bytes->size()));
 }
 
 bool WriteClubFile(const std::filesystem::path& file, const ClubFile& club) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "world/fixed_string.h"
 #include "world/layout.h"
@@ -152,6 +153,11 @@ bool UsableNationalTeam(const NationalTeamFile& team);
 std::optional<ClubHeader> ReadClubHeader(const std::filesystem::path& file);
 std::optional<ClubFile> ReadClubFile(const std::filesystem::path& file);
 std::optional<NationalTeamFile> ReadNationalTeamFile(const std::filesystem::path& file);
+
+// The same from a file's bytes: nullopt when they are fewer than the
+// format's; bytes after it are ignored, as when reading a file.
+std::optional<ClubFile> ParseClubFile(std::string_view bytes);
+std::optional<NationalTeamFile> ParseNationalTeamFile(std::string_view bytes);
 
 // Writing: false when the file cannot be written.
 bool WriteClubFile(const std::filesystem::path& file, const ClubFile& club);

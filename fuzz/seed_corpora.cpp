@@ -1,0 +1,134 @@
+#include "fuzz/seed_corpora.h"
+
+#include <fstream>
+#include <string>
+
+#include "data/saved_game_format.h"
+#include "data/settings.h"
+#include "data/team_file.h"
+#include "world/countries.h"
+
+namespace tornelio::fuzz {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kSeedPlayers = 16;  // a goalkeeper and fifteen others: valid for both formats
+constexpr byte kSeedLevel = 12;
+constexpr byte kFirstAge = 19;
+constexpr byte kOutfieldPositions = 4;
+
+bool WriteBytes(const fs::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return out.good();
+}
+
+std::string SeedPlayerName(int slot) {
+  return "Jogador " + std::to_string(slot + 1);
+}
+
+// A goalkeeper in the first slot, then outfield players of every position.
+byte SeedPosition(int slot) {
+  return slot == 0 ? 0 : static_cast<byte>(1 + slot % kOutfieldPositions);
+}
+
+ClubFile SeedClub() {
+  ClubFile club = NewClubFile();
+  ClubHeader& h = club.header;
+  h.pais = kBrasil;
+  h.nivel = kSeedLevel;
+  h.nome.assignUtf8("Semente");
+  h.nomecompleto.assignUtf8("Semente Futebol Clube");
+  h.estadio.assignUtf8("Estádio da Semente");
+  h.arquivo.assignUtf8("semente");
+  h.tecnico.assignUtf8("João Semente");
+  h.estado = 1;
+  h.reputacao = 50;
+  ClubSquad& s = club.squad;
+  for (int slot = 0; slot < kSeedPlayers; ++slot) {
+    s.nome[slot].assignUtf8(SeedPlayerName(slot));
+    s.nacionalidade[slot] = kBrasil;
+    s.idade[slot] = static_cast<byte>(kFirstAge + slot);
+    s.posicao[slot] = SeedPosition(slot);
+    s.titular[slot] = slot < 11 ? 1 : 0;
+    s.caracteristica1[slot] = static_cast<byte>(slot % 14);
+    s.estrela[slot] = slot == 5 ? 1 : 0;
+  }
+  h.valido = ClubSquadValidity(s);
+  return club;
+}
+
+NationalTeamFile SeedNationalTeam() {
+  NationalTeamFile team = NewNationalTeamFile();
+  team.pais = kBrasil;
+  team.nivel = kSeedLevel;
+  team.tecnico.assignUtf8("Técnico Semente");
+  team.numjogadores = kSeedPlayers;
+  team.reputacao = 80;
+  for (int slot = 0; slot < kSeedPlayers; ++slot) {
+    team.nome[slot].assignUtf8(SeedPlayerName(slot));
+    team.idade[slot] = kFirstAge + slot;
+    team.posicao[slot] = SeedPosition(slot);
+    team.titular[slot] = slot < 11 ? 1 : 0;
+  }
+  team.valido = NationalTeamValidity(team);
+  return team;
+}
+
+bool WriteTeamFiles(const fs::path& dir) {
+  return WriteClubFile(dir / "semente.t11", SeedClub()) &&
+         WriteNationalTeamFile(dir / "29.s11", SeedNationalTeam());
+}
+
+// A whole saved game is large; its seeds are the header of a new game and
+// a file with every table empty, which the checks refuse.
+bool WriteSavedGames(const fs::path& dir) {
+  World w(0);
+  w.gs.saveVersion = kSaveVersion;
+  const std::string bytes = SerializeSavedGame(w);
+  const std::size_t header = sizeof(int32) + sizeof(GameState);
+  return WriteBytes(dir / "cabecalho.s11", std::string_view(bytes).substr(0, header)) &&
+         WriteBytes(dir / "vazio.s11", bytes);
+}
+
+struct SettingSeed {
+  std::string_view key;
+  std::string_view value;
+};
+
+constexpr SettingSeed kSettingSeeds[] = {
+    {"opvelocidade", "3"}, {"opnhvelocidade", "5"}, {"opintervalo", "1"},  {"op_verpenalty", "1"},
+    {"opsom", "0"},        {"opcontrato", "1"},     {"opcornalista", "1"}, {"opnegrito", "0"},
+    {"opescalacao", "1"},  {"opsalvar", "2"},       {"opemails", "3"},     {"opver41", "1"},
+    {"opver42", "0"},      {"opver61", "1"},        {"opver62", "0"},      {"cor0", "$00499494"},
+    {"cor1", "clRed"},     {"cor2", "$0081C0C0"},   {"cor3", "clNavy"},    {"cor4", "$BCDEDE"},
+};
+
+// One file written key by key as the options screens do, and one a person
+// might have edited: CRLF, comments, another section, odd case and values.
+constexpr std::string_view kEditedSettings =
+    "; editado à mão\r\n[outra]\r\nopsom=1\r\n\r\n[OPCOES]\r\n  OpVelocidade = 9 \r\n"
+    "opsom=x\r\n# comentario\r\ncor0=$1000000\r\ncor1=CLBLUE\r\nopsalvar=-1\r\n[opcoes]\r\n"
+    "opemails=2\r\n";
+
+bool WriteSettings(const fs::path& dir) {
+  const SettingsFile written({dir / "escrito.ini", {}});
+  for (const SettingSeed& seed : kSettingSeeds)
+    written.WriteSetting(seed.key, seed.value);
+  return fs::exists(written.location().file) && WriteBytes(dir / "editado.ini", kEditedSettings);
+}
+
+}  // namespace
+
+bool WriteSeedCorpora(const fs::path& root) {
+  const auto folder = [&](std::string_view name) {
+    const fs::path dir = root / name;
+    std::error_code error;
+    fs::create_directories(dir, error);
+    return dir;
+  };
+  return WriteSavedGames(folder(kSavedGameCorpus)) && WriteTeamFiles(folder(kTeamFileCorpus)) &&
+         WriteSettings(folder(kSettingsCorpus));
+}
+
+}  // namespace tornelio::fuzz

@@ -1,0 +1,17 @@
+#pragma once
+// The seed corpora of the fuzz targets, written with the game's own writers:
+// one folder per target under a root folder.
+
+#include <filesystem>
+#include <string_view>
+
+namespace tornelio::fuzz {
+
+inline constexpr std::string_view kSavedGameCorpus = "saved_game";
+inline constexpr std::string_view kTeamFileCorpus = "team_file";
+inline constexpr std::string_view kSettingsCorpus = "settings";
+
+// Writes the three folders under `root`; false when a file cannot be written.
+bool WriteSeedCorpora(const std::filesystem::path& root);
+
+}  // namespace tornelio::fuzz
