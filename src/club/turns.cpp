@@ -11,7 +11,6 @@
 #include "market/loans.h"
 #include "market/selling.h"
 #include "market/squad.h"
-#include "matchday/lineup.h"
 #include "season/event_codes.h"
 
 namespace tornelio {
@@ -94,7 +93,8 @@ NextTurn NextHumanTurn(World& w, TurnState& t, ClubDecisions& club, MarketDecisi
     TurnStartEvents(w, t, market, nt);
     return NextTurn::kTurnLoaded;
   }
-  PrepareDayLineups(w, w.gs.phase);
+  // The match day prepares the computer lineups (and serves the day's
+  // suspensions) when it opens; doing it here too would serve them twice.
   return NextTurn::kMatchDay;
 }
 

@@ -76,6 +76,7 @@ class TransferWindow {
 
   void Run() {
     offset_ = w_.rng.Random(5);
+    sold_.assign(clubCount_, 0);
     ComputeAverages();
     for (Player& p : w_.players)
       p.transferido = 0;
@@ -162,6 +163,10 @@ class TransferWindow {
     std::stable_sort(sales_.begin(), sales_.end(), [](const SaleRow& a, const SaleRow& b) {
       return a.strength != b.strength ? a.strength > b.strength : a.key > b.key;
     });
+    for (auto& rows : rowsByPosition_)
+      rows.clear();
+    for (std::size_t r = 0; r < sales_.size(); ++r)
+      rowsByPosition_[w_.players[sales_[r].player].posicao].push_back(r);
   }
 
   static bool ValidPosition(const Player& p) {
@@ -195,7 +200,7 @@ class TransferWindow {
   // Each club's weakest players beyond what it wants in a position.
   void BuildSurplusSaleList() {
     sales_.clear();
-    sold_.clear();
+    sold_.assign(clubCount_, 0);
     struct Candidate {
       int player;
       int strength;
@@ -284,9 +289,8 @@ class TransferWindow {
     const Club& b = w_.clubs[buyer.club];
     const Player& p = w_.players[row.player];
     const int soldLimit = mode == Mode::kFirst ? 3 : 10;
-    const auto sold = sold_.find(row.seller);
     if (!row.available || row.seller == buyer.club || p.clube != row.seller) return false;
-    if (sold != sold_.end() && sold->second >= soldLimit) return false;
+    if (sold_[row.seller] >= soldLimit) return false;
     if (b.porposicao[p.posicao] >= kBuyCapPerPosition[p.posicao]) return false;
     if (p.posicao != (wanted >= 0 ? wanted : p.posicao)) return false;
     // The seller keeps at least the players it must keep in the position.
@@ -302,21 +306,33 @@ class TransferWindow {
            row.nationality == nationality;
   }
 
+  // Walks the sale list from the offset for the first row the buyer takes.
+  // A wanted position walks only that position's rows: the others fail the
+  // draw-free checks anyway, so the draws and the outcome are the same.
   void Attempt(const BuyerRow& buyer, int wanted, Mode mode) {
     bool succeeded = false;
-    for (std::size_t r = offset_; r < sales_.size() && !succeeded; ++r) {
-      SaleRow& row = sales_[r];
-      if (!Eligible(buyer, row, wanted, mode) || !Takes(buyer, row, mode)) continue;
-      row.available = false;
-      ++sold_[row.seller];
-      Player& p = w_.players[row.player];
-      p.transferido = 1;
-      p.recemcomprado = 1;
-      TransferPlayer(w_, row.player, buyer.club, MoneyToUnits(p.passe));
-      succeeded = true;
+    if (wanted >= 0) {
+      const std::vector<std::size_t>& rows = rowsByPosition_[wanted];
+      for (auto it = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(offset_));
+           it != rows.end() && !succeeded; ++it)
+        succeeded = TryRow(buyer, sales_[*it], wanted, mode);
+    } else {
+      for (std::size_t r = offset_; r < sales_.size() && !succeeded; ++r)
+        succeeded = TryRow(buyer, sales_[r], wanted, mode);
     }
     lastBuyer_ = buyer.club;
     lastSucceeded_ = succeeded;
+  }
+
+  bool TryRow(const BuyerRow& buyer, SaleRow& row, int wanted, Mode mode) {
+    if (!Eligible(buyer, row, wanted, mode) || !Takes(buyer, row, mode)) return false;
+    row.available = false;
+    ++sold_[row.seller];
+    Player& p = w_.players[row.player];
+    p.transferido = 1;
+    p.recemcomprado = 1;
+    TransferPlayer(w_, row.player, buyer.club, MoneyToUnits(p.passe));
+    return true;
   }
 
   World& w_;
@@ -326,8 +342,9 @@ class TransferWindow {
   bool lastSucceeded_ = false;
   std::vector<int> average_;
   std::vector<SaleRow> sales_;
+  std::array<std::vector<std::size_t>, kPositionCount> rowsByPosition_;  // sale rows in order
   std::vector<BuyerRow> buyers_;
-  std::map<int, int> sold_;  // sales per seller in the current phase
+  std::vector<int> sold_;  // sales per seller in the current phase, by club
 };
 
 }  // namespace

@@ -1,22 +1,28 @@
 #include "matchday/player_stats.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace tornelio {
 
 namespace {
 
+std::uint64_t SeasonKey(int player, int competition) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(player)) << 32) |
+         static_cast<std::uint32_t>(competition);
+}
+
 // One more in the (player, competition) row of a season list, created with
 // the player's club on first use.
-void CountInSeasonList(std::vector<SeasonCount>& list, int player, int club, int competition) {
-  auto row = std::find_if(list.begin(), list.end(), [&](const SeasonCount& r) {
-    return r.jogador == player && r.competicao == competition;
+void CountInSeasonList(std::vector<SeasonCount>& list, RowIndex& index, int player, int club,
+                       int competition) {
+  const int row = index.Find(list, SeasonKey(player, competition), [](const SeasonCount& r) {
+    return SeasonKey(r.jogador, r.competicao);
   });
-  if (row == list.end()) {
+  if (row < 0) {
     list.push_back({player, 1, competition, club});
     return;
   }
-  ++row->count;
+  ++list[row].count;
 }
 
 int32& CareerColumn(PlayerCareerRow& row, StatKey key) {
@@ -35,13 +41,17 @@ int32& CareerColumn(PlayerCareerRow& row, StatKey key) {
   return row.jogos;
 }
 
+std::uint64_t CareerKey(int player, int season, int club) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(player)) << 32) |
+         (static_cast<std::uint64_t>(season & 0xFFFF) << 16) | static_cast<std::uint16_t>(club);
+}
+
 PlayerCareerRow& CareerRow(World& w, int player, int club) {
   const int season = w.gs.temporada;
-  auto row =
-      std::find_if(w.playerCareer.begin(), w.playerCareer.end(), [&](const PlayerCareerRow& r) {
-        return r.jogador == player && r.temporada == season && r.clube == club;
-      });
-  if (row != w.playerCareer.end()) return *row;
+  const int row = w.playerCareerIndex.Find(
+      w.playerCareer, CareerKey(player, season, club),
+      [](const PlayerCareerRow& r) { return CareerKey(r.jogador, r.temporada, r.clube); });
+  if (row >= 0) return w.playerCareer[row];
   PlayerCareerRow fresh{};
   fresh.jogador = player;
   fresh.temporada = season;
@@ -55,10 +65,10 @@ void RecordPlayerStat(World& w, int player, int club, int competition, StatKey k
   if (player <= 0 || player >= static_cast<int>(w.players.size())) return;
   Player& p = w.players[player];
   if (key == StatKey::kGoal) {
-    CountInSeasonList(w.seasonGoals, player, club, competition);
+    CountInSeasonList(w.seasonGoals, w.seasonGoalsIndex, player, club, competition);
     ++p.gols;
   } else if (key == StatKey::kGame) {
-    CountInSeasonList(w.seasonGames, player, club, competition);
+    CountInSeasonList(w.seasonGames, w.seasonGamesIndex, player, club, competition);
     ++p.jogos;
   }
   ++CareerColumn(CareerRow(w, player, club), key);

@@ -20,9 +20,11 @@ double AverageStrength(const World& w, const std::vector<int>& squad) {
 }
 
 void RenewContracts(World& w, int club, ClubDecisions& decisions) {
-  for (int p : SquadOf(w, club)) {
+  const std::vector<int> squad = SquadOf(w, club);
+  const double average = AverageStrength(w, squad);
+  for (int p : squad) {
     const Player& player = w.players[p];
-    if (player.emprestimo == kBorrowed || !WorthRenewing(w, p)) continue;
+    if (player.emprestimo == kBorrowed || !WorthRenewing(player, average)) continue;
     if (ContractDaysLeft(w, player) > kRenewalWindowDays) continue;
     const ContractLength length =
         player.idade < kYoungAge ? ContractLength::kTwoYears : ContractLength::kOneYear;
@@ -42,10 +44,8 @@ void AutomaticCoach::PlayTurn(World& w, int club) {
   BuildComputerLineup(w, club);
 }
 
-bool WorthRenewing(const World& w, int player) {
-  const Player& p = w.players[player];
-  if (p.estrela != 0 || p.idade < kYoungAge) return true;
-  return p.forca >= AverageStrength(w, SquadOf(w, p.clube));
+bool WorthRenewing(const Player& player, double squadAverage) {
+  return player.estrela != 0 || player.idade < kYoungAge || player.forca >= squadAverage;
 }
 
 }  // namespace tornelio

@@ -35,8 +35,8 @@ class AutomaticCoach {
   AutomaticPenaltyDecisions penalties_;
 };
 
-// Whether the automatic coach keeps `player` when his contract runs out:
-// a star, a player at least as strong as his club's average, or a young one.
-bool WorthRenewing(const World& w, int player);
+// Whether the automatic coach keeps a player when his contract runs out: a
+// star, a young one, or one at least as strong as his squad's average.
+bool WorthRenewing(const Player& player, double squadAverage);
 
 }  // namespace tornelio

@@ -17,6 +17,7 @@
 #include "data/team_file.h"
 #include "world/date.h"
 #include "world/random.h"
+#include "world/row_index.h"
 #include "world/records/calendar.h"
 #include "world/records/career.h"
 #include "world/records/club.h"
@@ -84,6 +85,12 @@ struct World {
   std::vector<MatchEvent> matchEvents;
   std::vector<MarketEntry> marketList;
   std::array<int32, kInvitationSlots> invitationSlots{-1, -1, -1, -1};  // clubs, -1 = empty
+
+  // Lookups into the season lists and the career rows, which the match day
+  // searches for every player of every match.
+  RowIndex seasonGoalsIndex;
+  RowIndex seasonGamesIndex;
+  RowIndex playerCareerIndex;
 
   // Working copies of the team files while a new game is built.
   std::vector<TeamFileIndexEntry> teamFileIndex;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint64_t kGoldenSeed = 2011;
 constexpr int kGoldenSeasons = 2;
-constexpr const char* kGoldenHash = "854c343c70e8b6e3";
+constexpr const char* kGoldenHash = "339cc0682ea43de5";
 
 std::string Fnv1a64(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ull;

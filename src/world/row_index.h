@@ -1,0 +1,53 @@
+#pragma once
+// A lookup index over a history table that only grows between two
+// emptyings: key -> first row with that key. It catches up with the rows
+// appended since the last lookup and starts over when the table was emptied
+// or replaced, so callers never have to tell it about changes.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace tornelio {
+
+class RowIndex {
+ public:
+  // The first row of `rows` whose keyOf(row) is `key`; -1 when none.
+  template <class Row, class KeyOf>
+  int Find(const std::vector<Row>& rows, std::uint64_t key, KeyOf keyOf) {
+    if (Stale(rows, keyOf)) Reset();
+    int row = Lookup(rows, key, keyOf);
+    if (row >= 0 && keyOf(rows[row]) != key) {  // a row was rewritten in place
+      Reset();
+      row = Lookup(rows, key, keyOf);
+    }
+    return row;
+  }
+
+ private:
+  void Reset() {
+    first_.clear();
+    indexed_ = 0;
+  }
+
+  template <class Row, class KeyOf>
+  int Lookup(const std::vector<Row>& rows, std::uint64_t key, KeyOf keyOf) {
+    for (; indexed_ < rows.size(); ++indexed_)
+      first_.emplace(keyOf(rows[indexed_]), static_cast<int>(indexed_));
+    if (!rows.empty()) firstKey_ = keyOf(rows.front());
+    const auto it = first_.find(key);
+    return it == first_.end() ? -1 : it->second;
+  }
+
+  template <class Row, class KeyOf>
+  bool Stale(const std::vector<Row>& rows, KeyOf keyOf) const {
+    if (rows.size() < indexed_) return true;
+    return indexed_ > 0 && keyOf(rows.front()) != firstKey_;
+  }
+
+  std::unordered_map<std::uint64_t, int> first_;
+  std::size_t indexed_ = 0;
+  std::uint64_t firstKey_ = 0;
+};
+
+}  // namespace tornelio
