@@ -58,8 +58,12 @@ std::string CompetitionEntryName(const World& w, int competition) {
     default:
       break;
   }
+  return std::string(FixedCompetitionName(c.kind));
+}
+
+std::string_view FixedCompetitionName(int code) {
   for (const FixedName& f : kFixedNames)
-    if (f.code == c.kind) return std::string(f.name);
+    if (f.code == code) return f.name;
   return {};
 }
 

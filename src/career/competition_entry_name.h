@@ -2,6 +2,7 @@
 // The name of one entry of Competitions, as the history lists head it.
 
 #include <string>
+#include <string_view>
 
 #include "world/world.h"
 
@@ -11,5 +12,10 @@ namespace tornelio {
 // "Libertadores", "Liga dos Campeões", "Mundial Interclubes", ... for the
 // Competitions index; "" for an index outside the table.
 std::string CompetitionEntryName(const World& w, int competition);
+
+// The name of a competition that has one whatever the club or country:
+// "Amistoso", "Mundial Interclubes", "Copa do Mundo", "Copa América",
+// "Eurocopa"; "" for the others.
+std::string_view FixedCompetitionName(int code);
 
 }  // namespace tornelio

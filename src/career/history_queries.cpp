@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "career/competition_entry_name.h"
 #include "club/money_format.h"
 #include "season/event_codes.h"
 #include "world/brazil_states.h"
@@ -27,18 +28,6 @@ constexpr std::array<ContinentalNames, 3> kContinentalNames = {{
     {kEvCont1, "Libertadores", "Liga Campeões"},
     {kEvCont2, "Sul-Americana", "Liga Europa"},
     {kEvSuperCup, "Recopa Sul-Americana", "Recopa Europeia"},
-}};
-
-struct FixedName {
-  int code;
-  std::string_view name;
-};
-constexpr std::array<FixedName, 5> kFixedNames = {{
-    {kEvFriendly, "Amistoso"},
-    {kEvClubWorld, "Mundial Interclubes"},
-    {kEvWorldCup, "Copa do Mundo"},
-    {kEvCopaAmerica, "Copa América"},
-    {kEvEuro, "Eurocopa"},
 }};
 
 bool ValidClub(const World& w, int club) {
@@ -105,8 +94,8 @@ std::string LeagueTitleName(const World& w, int club, int division) {
 }  // namespace
 
 std::string CompetitionName(const World& w, int code, int club) {
-  for (const FixedName& f : kFixedNames)
-    if (f.code == code) return std::string(f.name);
+  if (const std::string_view fixed = FixedCompetitionName(code); !fixed.empty())
+    return std::string(fixed);
   const Club& c = w.clubs[club];
   for (const ContinentalNames& n : kContinentalNames) {
     if (n.code == code)

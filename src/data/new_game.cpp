@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kTwentyClubFormat = 2;
 
-std::uint64_t ClockSeed() {
-  std::random_device device;
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(ticks);
-}
-
 bool IsOffered(const std::vector<OfferedLeague>& offered, int country) {
   return std::any_of(offered.begin(), offered.end(),
                      [&](const OfferedLeague& league) { return league.countryCode == country; });
@@ -165,6 +159,12 @@ NewGameResult Refused(std::string error) {
 }
 
 }  // namespace
+
+std::uint64_t ClockSeed() {
+  std::random_device device;
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(ticks);
+}
 
 NewGameResult BuildNewGame(const NewGameOptions& options, const ProgressCallback& progress) {
   if (std::string error = CheckOptions(options); !error.empty()) return Refused(std::move(error));

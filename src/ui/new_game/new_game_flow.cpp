@@ -1,9 +1,8 @@
 #include "ui/new_game/new_game_flow.h"
 
 #include <QPointer>
-#include <chrono>
-#include <random>
 
+#include "data/new_game.h"
 #include "season/state_groups.h"
 #include "ui/game/interim_window.h"
 #include "ui/new_game/club_choice_screen.h"
@@ -16,12 +15,6 @@ namespace tornelio::ui {
 namespace {
 
 constexpr int kTwentyClubFormat = 2;
-
-std::uint64_t ClockSeed() {
-  std::random_device device;
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(ticks);
-}
 
 // One new game from the game-mode screen to the first window. It owns the
 // world being built and the screen on show, and deletes itself at the end.
