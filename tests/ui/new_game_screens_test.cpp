@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "data/new_game_support.h"
+#include "data/saved_game.h"
 #include "ui/common_modal_helpers.h"
 #include "ui/new_game/club_choice_screen.h"
 #include "ui/new_game/country_grid.h"
@@ -24,6 +27,7 @@
 #include "ui/new_game/game_mode_screen.h"
 #include "ui/new_game/loading_screen.h"
 #include "ui/new_game/new_game_flow.h"
+#include "ui/saved_games/save_as_screen.h"
 #include "world/countries.h"
 
 namespace tornelio::ui {
@@ -374,6 +378,25 @@ TEST_F(NewGameScreensTest, NewGameRunsFromTheMenuToTheFirstWindow) {
   EXPECT_NE(Find<QLabel>(first, clubName), nullptr);
   EXPECT_TRUE(WaitFor([] { return ShownScreen<ClubChoiceScreen>() == nullptr; }));
   EXPECT_FALSE(menu.isVisible());
+
+  // "Salvar jogo" asks for a name (the game has none yet) and saves into the
+  // data folder's "sav", from which the game loads again.
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::create_directories(db_->dir() / "sav");
+  std::filesystem::current_path(db_->dir());
+  QTimer::singleShot(0, [] {
+    WaitFor([] { return qobject_cast<SaveAsScreen*>(QApplication::activeModalWidget()); });
+    auto* saveAs = qobject_cast<SaveAsScreen*>(QApplication::activeModalWidget());
+    if (saveAs == nullptr) return;
+    saveAs->nameBox()->setText("primeiro");
+    saveAs->saveButton()->click();
+  });
+  Find<QPushButton>(first, "Salvar jogo")->click();
+  std::filesystem::current_path(previous);
+  World reloaded(1);
+  EXPECT_TRUE(LoadGameFromFile(reloaded, db_->dir() / "sav" / "primeiro.s11").ok);
+  EXPECT_EQ(reloaded.gs.humanClubCount, 1);
+  first->close();
 }
 
 TEST_F(NewGameScreensTest, GoingBackOrClosingShowsTheMenuAgain) {

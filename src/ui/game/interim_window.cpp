@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "data/game_mode.h"
 #include "data/saved_game_summary.h"
 #include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/utf8_text.h"
+#include "ui/saved_games/save_as_screen.h"
 #include "world/countries.h"
 #include "world/date.h"
 
@@ -81,9 +84,17 @@ class InterimWindow : public QWidget {
     layout->addWidget(Text(QStringLiteral("Data: ") + CurrentDate(w), 11, true));
     layout->addWidget(Text(QStringLiteral("Próximo evento: ") + NextEvent(w.gs), 11, true));
     layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* save = new QPushButton(QStringLiteral("Salvar jogo"));
+    // The game runs with its data folder as working directory.
+    connect(save, &QPushButton::clicked, this,
+            [this] { SaveCurrentGame(this, *world_, std::filesystem::current_path()); });
+    buttons->addWidget(save);
     auto* close = new QPushButton(QStringLiteral("Sair"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     resize(580, 300);
   }
 
