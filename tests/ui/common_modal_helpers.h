@@ -23,10 +23,14 @@ struct ModalSeen {
 inline std::shared_ptr<ModalSeen> AnswerNextModal(const QString& button, int tries = 200) {
   auto seen = std::make_shared<ModalSeen>();
   auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [seen, button, poll](int left) {
+  // The pending timer owns the poll; the poll itself only refers to it, so
+  // nothing is left behind once it stops.
+  std::weak_ptr<std::function<void(int)>> self = poll;
+  *poll = [seen, button, self](int left) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) {
-      if (left > 0) QTimer::singleShot(10, [poll, left] { (*poll)(left - 1); });
+      const auto again = self.lock();
+      if (left > 0 && again) QTimer::singleShot(10, [again, left] { (*again)(left - 1); });
       return;
     }
     seen->title = modal->windowTitle();
