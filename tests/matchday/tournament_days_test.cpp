@@ -106,7 +106,7 @@ int PlaceOf(const World& w, int club) {
 
 // Every stage plays its two games; the results, a draw's shootout included,
 // end up in the records that the stage's close reads.
-TEST(SpecialDays, ClubWorldCupPlaysItsThreeStages) {
+TEST(TournamentDays, ClubWorldCupPlaysItsThreeStages) {
   int shootouts = 0;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     ClubWorldCupWorld cw(seed);
@@ -155,7 +155,7 @@ TEST(SpecialDays, ClubWorldCupPlaysItsThreeStages) {
 
 // A group round of the World Cup: sixteen games, the table statistics of
 // code 7, every player record kept, and no money for anybody.
-TEST(SpecialDays, WorldCupGroupDayCountsInTheTablesAndPaysNobody) {
+TEST(TournamentDays, WorldCupGroupDayCountsInTheTablesAndPaysNobody) {
   SpecialDayWorld dw(kEvWorldCup, 5);
   World& w = dw.w;
   const std::vector<int> teams = dw.Teams(32);
@@ -209,7 +209,7 @@ struct EuroWorld : SpecialDayWorld {
   }
 };
 
-TEST(SpecialDays, NtKnockoutDrawGoesToPenaltiesAndTheLoserLeaves) {
+TEST(TournamentDays, NtKnockoutDrawGoesToPenaltiesAndTheLoserLeaves) {
   int shootouts = 0;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     EuroWorld ew(seed, seed % 3 == 0);
@@ -253,7 +253,7 @@ TEST(SpecialDays, NtKnockoutDrawGoesToPenaltiesAndTheLoserLeaves) {
   EXPECT_GT(shootouts, 0) << "no level game in 12 seeds";
 }
 
-TEST(SpecialDays, TournamentFinishesWithItsFinalDay) {
+TEST(TournamentDays, TournamentFinishesWithItsFinalDay) {
   struct Case {
     int stage;
     bool finished;
@@ -279,7 +279,7 @@ TEST(SpecialDays, TournamentFinishesWithItsFinalDay) {
 
 // Both legs of a zone's super cup on their two days; a tie left level goes
 // to penalties and the winner into the history.
-TEST(SpecialDays, SuperCupPlaysBothLegsAndClosesTheTie) {
+TEST(TournamentDays, SuperCupPlaysBothLegsAndClosesTheTie) {
   int shootouts = 0;
   for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     MatchdayWorld mw(kEvSuperCup);
@@ -324,7 +324,7 @@ TEST(SpecialDays, SuperCupPlaysBothLegsAndClosesTheTie) {
   EXPECT_GT(shootouts, 0) << "no level tie in 16 seeds";
 }
 
-TEST(SpecialDays, LeagueFinishedOnlyAfterTheLastRoundOfTheSecondTurn) {
+TEST(TournamentDays, LeagueFinishedOnlyAfterTheLastRoundOfTheSecondTurn) {
   struct Case {
     int formato;
     int turn;
