@@ -41,10 +41,6 @@ bool IsWeeklyPayDay(const World& w, int competition) {
   return (competition == kEvLeague || competition == kEvState) && Weekday(Today(w)) == kSunday;
 }
 
-bool IsNationalTeamTournament(int competition) {
-  return competition == kEvWorldCup || competition == kEvCopaAmerica || competition == kEvEuro;
-}
-
 void PayWages(World& w, int club) {
   ClubAccount* account = AccountsOf(w, club);
   if (account == nullptr) return;
@@ -102,7 +98,7 @@ void SettleMatchFinances(World& w, const MatchFinances& match) {
   if (match.competition == kEvCup) {
     for (int club : clubs)
       ReceiveTickets(w, club, match.gateReceipts / 2);
-  } else if (!IsNationalTeamTournament(match.competition)) {
+  } else if (!IsNtTournamentCode(match.competition)) {
     ReceiveTickets(w, match.home, match.gateReceipts);
   }
   if (weekly)

@@ -44,8 +44,7 @@ std::vector<TournamentGame> NtGames(const World& w) {
 }  // namespace
 
 bool IsTournamentDay(int phase) {
-  return phase == kEvClubWorld || phase == kEvWorldCup || phase == kEvCopaAmerica ||
-         phase == kEvEuro;
+  return phase == kEvClubWorld || IsNtTournamentCode(phase);
 }
 
 std::vector<TournamentGame> TournamentGamesToday(const World& w) {

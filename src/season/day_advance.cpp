@@ -29,10 +29,6 @@ constexpr int kStateChampionshipsOver = 8;  // stateRound after the final's seco
 constexpr int kHiddenDays = 1000;           // codes from here on are days nobody plays
 constexpr int kAuctionSquadLimit = 25;      // a human club below this may get an auction
 
-bool IsNtTournamentDay(int code) {
-  return code == kEvWorldCup || code == kEvCopaAmerica || code == kEvEuro;
-}
-
 int CurrentCode(const World& w) {
   return w.calendar[w.gs.currentDay - 1].eventCode;
 }
@@ -76,7 +72,7 @@ void CloseStateRound(World& w, Date played) {
 void ClosePreviousDay(World& w, int previous, Date played, const DayMarks& marks) {
   if (previous == kEvState) CloseStateRound(w, played);
   if (previous == kEvCont1 || previous == kEvCont2) competitions::CloseGroupDay(w, previous);
-  if (IsNtTournamentDay(previous)) CloseNtDay(w, previous, marks);
+  if (IsNtTournamentCode(previous)) CloseNtDay(w, previous, marks);
 }
 
 void ClearMatchDay(World& w) {
@@ -173,7 +169,7 @@ AdvanceOutcome Continue(World& w, DayMarks& marks, CareerDecisions& career) {
   }
   ClearMatchDay(w);
   DrawReferees(w);
-  if (IsNtTournamentDay(code) && !w.gs.ntCallUpsDone)
+  if (IsNtTournamentCode(code) && !w.gs.ntCallUpsDone)
     competitions::CallUpComputerSquads(w, Today(w));
   RevaluePlayersOnce(w);
   if (code < 0) {
@@ -209,7 +205,7 @@ void OpenRoundResults(World& w, DayMarks& marks) {
 DayPreparation PrepareHumanDay(World& w) {
   DayPreparation prep;
   const int code = w.gs.phase;
-  if (IsNtTournamentDay(code)) {
+  if (IsNtTournamentCode(code)) {
     prep.ntScreen = true;
     if (!w.gs.ntFlag) {
       w.gs.ntFlag = 1;

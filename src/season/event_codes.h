@@ -19,4 +19,9 @@ inline constexpr int kEvEuro = 9;
 inline constexpr int kEvSuperCup = 10;
 inline constexpr int kEvRestore = 1001;  // every player's energy back to 100
 
+// The national-team tournaments: World Cup, Copa América, Eurocopa.
+inline constexpr bool IsNtTournamentCode(int code) {
+  return code == kEvWorldCup || code == kEvCopaAmerica || code == kEvEuro;
+}
+
 }  // namespace tornelio

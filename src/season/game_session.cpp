@@ -11,13 +11,6 @@
 #include "season/rollover.h"
 
 namespace tornelio {
-namespace {
-
-bool TournamentDay(int phase) {
-  return phase == kEvWorldCup || phase == kEvCopaAmerica || phase == kEvEuro;
-}
-
-}  // namespace
 
 GameSession::GameSession(World& w, CoachDecisions decisions) : w_(w), decisions_(decisions) {}
 
@@ -35,7 +28,7 @@ void GameSession::BeginLoaded() {
   turns_ = TurnState{};
   marks_ = DayMarks{};
   marks_.humanPlaysToday = HumanPlaysOn(w_, w_.gs.phase);
-  if (TournamentDay(w_.gs.phase)) {
+  if (IsNtTournamentCode(w_.gs.phase)) {
     NextNtTurn(0);
     return;
   }
