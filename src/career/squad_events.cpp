@@ -110,7 +110,7 @@ std::optional<int> PlayerDeathCheck(World& w) {
   const int club = w.gs.humanClub;
   for (int player : SquadOf(w, club)) {
     if (!Dies(w, w.players[player])) continue;
-    w.players[player].clube = -1;
+    SetPlayerClub(w, player, -1);
     RecountSquad(w, club);
     w.clubs[club].compPoints[kEvLeague] -= kDeathPenaltyPoints;
     return player;

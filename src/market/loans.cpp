@@ -26,7 +26,7 @@ void LoanMove(World& w, int player, int toClub, Date enddate) {
   if (!ValidPlayer(w, player)) return;
   Player& p = w.players[player];
   const int fromClub = p.clube;
-  p.clube = toClub;
+  SetPlayerClub(w, player, toClub);
   p.numero = 0;
   p.fimcontrato = enddate;
   p.emprestimo = 2;
@@ -64,7 +64,7 @@ void BuyLoanedPlayer(World& w, int player) {
   if (row < 0) return;
   Player& p = w.players[player];
   const int borrower = p.clube;
-  p.clube = w.loans[row].owner;
+  SetPlayerClub(w, player, w.loans[row].owner);
   TransferPlayer(w, player, borrower, MoneyToUnits(p.passe));
   w.loans[row].player = -1;
 }

@@ -24,20 +24,12 @@ DayOfPlay CurrentDay(const World& w) {
 }  // namespace
 
 std::vector<int> SquadOf(const World& w, int club) {
-  std::vector<int> squad;
-  for (std::size_t i = 1; i < w.players.size(); ++i)
-    if (w.players[i].clube == club) squad.push_back(static_cast<int>(i));
-  return squad;
+  return w.rosters.Of(w.players, club);
 }
 
 std::vector<std::vector<int>> SquadsByClub(const World& w) {
-  std::vector<std::vector<int>> squads(w.clubs.size());
-  for (std::size_t i = 1; i < w.players.size(); ++i) {
-    const int club = w.players[i].clube;
-    if (club >= 0 && club < static_cast<int>(squads.size()))
-      squads[club].push_back(static_cast<int>(i));
-  }
-  return squads;
+  const std::vector<std::vector<int>>& all = w.rosters.All(w.players, w.clubs.size());
+  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(w.clubs.size())};
 }
 
 void RecountSquad(World& w, int club, const std::vector<int>& squad) {

@@ -134,7 +134,7 @@ void TransferPlayer(World& w, int player, int toClub, std::int64_t price, FineRu
   if (toClub < 0 || toClub >= static_cast<int>(w.clubs.size())) return;
   Player& p = w.players[player];
   const int fromClub = p.clube;
-  p.clube = toClub;
+  SetPlayerClub(w, player, toClub);
   p.numero = 0;
   p.emprestimo = 0;
 

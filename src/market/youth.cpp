@@ -122,7 +122,7 @@ int PromoteYouth(World& w, int player, std::string_view name, int position) {
   if (player < 1 || player >= static_cast<int>(w.players.size())) return -1;
   const int club = w.players[player].clube;
   if (club < 0) return -1;
-  w.players[player].clube = -1;
+  SetPlayerClub(w, player, -1);
   Player n = w.players[player];
   n.clube = club;
 

@@ -70,16 +70,15 @@ bool CanFieldSquad(const World& w, int nationalTeam, Date day) {
 
 void MoveCallUps(World& w, int nationalTeam, const std::vector<int>& chosen) {
   std::set<int> touched = {nationalTeam};
-  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
-    if (w.players[i].clube != nationalTeam) continue;
+  for (int i : SquadOf(w, nationalTeam)) {
     w.callUps.push_back({i, nationalTeam});
-    w.players[i].clube = -1;
+    SetPlayerClub(w, i, -1);
   }
   for (int i : chosen) {
     Player& p = w.players[i];
     w.callUps.push_back({i, p.clube});
     touched.insert(p.clube);
-    p.clube = nationalTeam;
+    SetPlayerClub(w, i, nationalTeam);
   }
   RecountClubs(w, touched);
 }
@@ -152,7 +151,7 @@ void ReturnCallUps(World& w) {
   for (const CallUp& row : w.callUps) {
     Player& p = w.players[row.player];
     if (p.clube >= 0) touched.insert(p.clube);
-    p.clube = row.club;
+    SetPlayerClub(w, row.player, row.club);
     touched.insert(row.club);
   }
   w.callUps.clear();

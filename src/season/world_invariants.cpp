@@ -9,6 +9,7 @@
 
 #include "data/saved_game_format.h"
 #include "engine/rating.h"
+#include "market/squad.h"
 #include "season/event_codes.h"
 #include "world/countries.h"
 
@@ -38,6 +39,7 @@ bool ValidOrNone(int index, std::size_t size) {
 void CheckPlayers(const World& w, Report& r) {
   std::vector<int> count(w.clubs.size(), 0);
   std::vector<std::array<int, kPositions>> byPosition(w.clubs.size(), {0, 0, 0, 0, 0});
+  std::vector<std::vector<int>> scanned(w.clubs.size());
   for (std::size_t p = 1; p < w.players.size(); ++p) {
     const Player& player = w.players[p];
     if (!ValidOrNone(player.clube, w.clubs.size())) {
@@ -48,6 +50,7 @@ void CheckPlayers(const World& w, Report& r) {
     if (player.energia < kMinEnergy || player.energia > kMaxEnergy)
       r.Add("jogador {}: energia {}", p, player.energia);
     ++count[player.clube];
+    scanned[player.clube].push_back(static_cast<int>(p));
     if (player.posicao >= 0 && player.posicao < kPositions)
       ++byPosition[player.clube][player.posicao];
   }
@@ -60,6 +63,8 @@ void CheckPlayers(const World& w, Report& r) {
         r.Add("clube {}: porposicao[{}] {} mas tem {}", c, pos, club.porposicao[pos],
               byPosition[c][pos]);
     }
+    if (SquadOf(w, static_cast<int>(c)) != scanned[c])
+      r.Add("clube {}: elenco indexado difere dos jogadores", c);
     if (!ValidOrNone(club.tecnico, w.coaches.size()))
       r.Add("clube {}: técnico {} inválido", c, club.tecnico);
   }

@@ -12,6 +12,12 @@ int FindCountryLeague(const World& w, int countryCode) {
   return -1;
 }
 
+void SetPlayerClub(World& w, int player, int club) {
+  Player& p = w.players[player];
+  w.rosters.Move(player, p.clube, club);
+  p.clube = club;
+}
+
 Date Today(const World& w) {
   const int day = w.gs.currentDay;
   if (day < 1 || day > kCalendarDays) {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "data/team_file.h"
+#include "world/club_rosters.h"
 #include "world/date.h"
 #include "world/random.h"
-#include "world/row_index.h"
 #include "world/records/calendar.h"
 #include "world/records/career.h"
 #include "world/records/club.h"
@@ -31,6 +31,7 @@
 #include "world/records/match_report.h"
 #include "world/records/player.h"
 #include "world/records/team_files.h"
+#include "world/row_index.h"
 
 namespace tornelio {
 
@@ -92,6 +93,11 @@ struct World {
   RowIndex seasonGamesIndex;
   RowIndex playerCareerIndex;
 
+  // The players of each club, read through SquadOf. A cache of
+  // Player::clube, hence mutable: a lookup from a const world may catch it
+  // up with appended players.
+  mutable ClubRosters rosters;
+
   // Working copies of the team files while a new game is built.
   std::vector<TeamFileIndexEntry> teamFileIndex;
   std::vector<ClubHeader> teamHeaders;
@@ -109,6 +115,11 @@ inline bool IsLeagueOrExtraClub(const World& w, int club) {
 inline bool IsNationalTeam(const World& w, int club) {
   return !IsLeagueOrExtraClub(w, club);
 }
+
+// Moves the player to `club` (-1 for none), keeping the rosters in step.
+// Every change of Player::clube after the player is in the table goes
+// through here.
+void SetPlayerClub(World& w, int player, int club);
 
 // Index of the first countryLeagues entry of the country, -1 when none.
 int FindCountryLeague(const World& w, int countryCode);
