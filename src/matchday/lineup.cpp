@@ -4,6 +4,7 @@
 
 #include "engine/match_engine.h"
 #include "engine/rating.h"
+#include "market/squad.h"
 #include "world/money.h"
 #include "world/player_rules.h"
 #include "world/player_tables.h"
@@ -87,14 +88,6 @@ int TakeFirst(const World& w, LineupCandidates& c, int positionClass, int column
   return -1;
 }
 
-std::vector<int> PlayersOf(const World& w, int club) {
-  std::vector<int> players;
-  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
-    if (w.players[i].clube == club) players.push_back(i);
-  }
-  return players;
-}
-
 // Step 2 of the computer's choice: roles recomputed, nobody on the pitch,
 // the exhausted given some energy back.
 void PrepareCandidate(World& w, int player) {
@@ -138,25 +131,6 @@ void FillBench(const World& w, MatchLineup& lineup, LineupCandidates& c) {
     const int p = PickForPosition(w, c, cls, kAnySide, kAnyRole, kBenchCode);
     if (p > 0) lineup.reserva[place++] = p;
   }
-}
-
-int BuildComputerLineupFrom(World& w, int club, const std::vector<int>& players) {
-  w.matchLineups.push_back(MatchLineup{});
-  const int index = static_cast<int>(w.matchLineups.size()) - 1;
-  w.clubs[club].escalacao = index;
-  std::vector<int> available;
-  for (int player : players) {
-    if (!AvailableToday(w, player, w.gs.phase)) continue;
-    PrepareCandidate(w, player);
-    available.push_back(player);
-  }
-  LineupCandidates c = SortCandidates(w, std::move(available));
-  const Formation& f = kFormations[FormationOfDraw(w.rng.Random(100)) - 1];
-  MatchLineup& lineup = w.matchLineups[index];
-  FillFormation(w, lineup, c, f);
-  FillBench(w, lineup, c);
-  RateLineup(w, lineup);
-  return index;
 }
 
 }  // namespace
@@ -217,7 +191,23 @@ bool AvailableToday(const World& w, int player, int phase) {
 }
 
 int BuildComputerLineup(World& w, int club) {
-  return BuildComputerLineupFrom(w, club, PlayersOf(w, club));
+  const std::vector<int> players = SquadOf(w, club);
+  w.matchLineups.push_back(MatchLineup{});
+  const int index = static_cast<int>(w.matchLineups.size()) - 1;
+  w.clubs[club].escalacao = index;
+  std::vector<int> available;
+  for (int player : players) {
+    if (!AvailableToday(w, player, w.gs.phase)) continue;
+    PrepareCandidate(w, player);
+    available.push_back(player);
+  }
+  LineupCandidates c = SortCandidates(w, std::move(available));
+  const Formation& f = kFormations[FormationOfDraw(w.rng.Random(100)) - 1];
+  MatchLineup& lineup = w.matchLineups[index];
+  FillFormation(w, lineup, c, f);
+  FillBench(w, lineup, c);
+  RateLineup(w, lineup);
+  return index;
 }
 
 void RandomTactics(World& w, int club) {
@@ -230,13 +220,8 @@ void RandomTactics(World& w, int club) {
 }
 
 void PrepareDayLineups(World& w, int phase) {
-  std::vector<std::vector<int>> squads(w.clubs.size());
-  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
-    const int club = w.players[i].clube;
-    if (club >= 0 && club < static_cast<int>(squads.size())) squads[club].push_back(i);
-  }
   for (int club : ComputerClubsPlayingToday(w, phase)) {
-    BuildComputerLineupFrom(w, club, squads[club]);
+    BuildComputerLineup(w, club);
     RandomTactics(w, club);
   }
   for (std::size_t i = 1; i < w.players.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "club/finances.h"
 #include "club/team_morale.h"
 #include "engine/match_engine.h"
+#include "market/squad.h"
 #include "matchday/results.h"
 #include "season/event_codes.h"
 #include "season/tables.h"
@@ -69,36 +70,12 @@ void MarkSubstitutesPlayed(World& w, int slot) {
   }
 }
 
-// The players of each club of the group's matches, in player order, found
-// in one pass over the players instead of one per club.
-class GroupSquads {
- public:
-  GroupSquads(const World& w, int matchCount) : entry_(w.clubs.size(), -1) {
-    for (int slot = 1; slot <= matchCount; ++slot) {
-      for (int club : {w.jogos[slot].mandante, w.jogos[slot].visitante}) {
-        if (club < 0 || entry_[club] >= 0) continue;
-        entry_[club] = static_cast<int>(squads_.size());
-        squads_.emplace_back();
-      }
-    }
-    for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
-      const int club = w.players[i].clube;
-      if (club >= 0 && entry_[club] >= 0) squads_[entry_[club]].push_back(i);
-    }
-  }
-  const std::vector<int>& Of(int club) const { return squads_[entry_[club]]; }
-
- private:
-  std::vector<int> entry_;
-  std::vector<std::vector<int>> squads_;
-};
-
 void RecoverClub(World& w, const std::vector<int>& squad) {
   for (int player : squad)
     RecoverEnergy(w, player);
 }
 
-void ApplySlot(World& w, int slot, const GroupSquads& squads) {
+void ApplySlot(World& w, int slot) {
   Match& m = w.jogos[slot];
   const int code = w.gs.phase;
   WriteFixture(w, m);
@@ -120,8 +97,8 @@ void ApplySlot(World& w, int slot, const GroupSquads& squads) {
   SettleMatchFinances(w, {m.mandante, m.visitante, code, m.renda});
   AdjustShownStatistics(w, m);
   MarkSubstitutesPlayed(w, slot);
-  RecoverClub(w, squads.Of(m.mandante));
-  RecoverClub(w, squads.Of(m.visitante));
+  RecoverClub(w, SquadOf(w, m.mandante));
+  RecoverClub(w, SquadOf(w, m.visitante));
 }
 
 }  // namespace
@@ -169,9 +146,8 @@ void RecoverEnergy(World& w, int player) {
 }
 
 void ApplyMatchResults(World& w, int matchCount) {
-  const GroupSquads squads(w, matchCount);
   for (int slot = 1; slot <= matchCount; ++slot)
-    ApplySlot(w, slot, squads);
+    ApplySlot(w, slot);
 }
 
 }  // namespace tornelio
