@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::size_t kEventsReserve = 8192;
 constexpr std::size_t kBookedReserve = 1024;
-constexpr std::size_t kScheduledGoalsReserve = 256;
-constexpr int kResistance = 12;  // characteristic "Resistência"
+constexpr std::size_t kScheduledGoalsReserve = 16;  // per match
+constexpr int kResistance = 12;                     // characteristic "Resistência"
 
 struct Band {
   int upTo;
@@ -89,8 +89,10 @@ void StartMatchDay(MatchDay& day) {
   day.world.matchEvents.reserve(kEventsReserve);
   day.bookedToday.clear();
   day.bookedToday.reserve(kBookedReserve);
-  day.scheduledGoals.clear();
-  day.scheduledGoals.reserve(kScheduledGoalsReserve);
+  for (std::vector<ScheduledGoal>& goals : day.scheduledGoals) {
+    goals.clear();
+    goals.reserve(kScheduledGoalsReserve);
+  }
   day.ratings.Clear();
 }
 

@@ -8,6 +8,7 @@
 // Zones are 1..12, stored in the home side's view. Every draw comes from
 // `World::rng`; the engine keeps no state outside the World and the MatchDay.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,6 @@ inline constexpr int kOpenPlay = -1;  // pending state after goals and penalties
 enum CardKind : int { kYellowCard = 1, kRedCard = 2, kSecondYellow = 3 };
 
 struct ScheduledGoal {
-  int32 match;
   int32 side;
   int32 tick;
 };
@@ -81,7 +81,9 @@ struct MatchDay {
   World& world;
   bool background = true;          // no screens: penalties and injuries are settled here
   std::vector<int32> bookedToday;  // players shown a yellow card today
-  std::vector<ScheduledGoal> scheduledGoals;
+  // By match slot, each in the order drawn: every tick of every match
+  // looks up its own goals.
+  std::array<std::vector<ScheduledGoal>, kMaxMatchesPerGroup + 1> scheduledGoals;
   MatchDecisions* decisions = nullptr;    // human injury replacements; null = as the computer
   PenaltyDecisions* penalties = nullptr;  // human penalties; null = automatic
   MatchRecorder* recorder = nullptr;

@@ -129,15 +129,15 @@ void ScheduleGoals(MatchDay& day, int slot) {
     } while (taken[tick]);
     taken[tick] = true;
     const int side = i < result.homeGoals ? kHomeSide : kAwaySide;
-    day.scheduledGoals.push_back({slot, side, tick});
+    day.scheduledGoals[slot].push_back({side, tick});
   }
 }
 
 EventRange PlayScheduledGoals(MatchDay& day, int slot, int tick) {
   World& w = day.world;
   EventRange range{static_cast<int>(w.matchEvents.size()), 0};
-  for (const ScheduledGoal& goal : day.scheduledGoals) {
-    if (goal.match != slot || goal.tick != tick) continue;
+  for (const ScheduledGoal& goal : day.scheduledGoals[slot]) {
+    if (goal.tick != tick) continue;
     Match& match = w.jogos[slot];
     const bool ownGoal = w.rng.Random(40) < 2;
     const int scorerSide = ownGoal ? OtherSide(goal.side) : goal.side;

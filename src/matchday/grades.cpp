@@ -1,5 +1,6 @@
 #include "matchday/grades.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/position_codes.h"
@@ -123,12 +124,19 @@ int DefaultPositionCode(int positionClass) {
   return InRange(positionClass, 0, kPositionCount - 1) ? kCodes[positionClass] : 1;
 }
 
-PlayerMatchSummary SummarizePlayer(const World& w, int slot, int player) {
+std::vector<std::vector<MatchEvent>> EventsBySlot(const World& w, int matchCount) {
+  std::vector<std::vector<MatchEvent>> bySlot(std::max(matchCount, 0) + 1);
+  for (const MatchEvent& e : w.matchEvents) {
+    if (e.match >= 1 && e.match <= matchCount) bySlot[e.match].push_back(e);
+  }
+  return bySlot;
+}
+
+PlayerMatchSummary SummarizePlayer(std::span<const MatchEvent> matchEvents, int player) {
   PlayerMatchSummary s;
   int cameOn = -1;
   int wentOff = -1;
-  for (const MatchEvent& e : w.matchEvents) {
-    if (e.match != slot) continue;
+  for (const MatchEvent& e : matchEvents) {
     const bool substitution = e.kind == 19 || e.kind == 20;
     if (substitution && e.value == player) cameOn = e.tick;
     if (e.player != player) continue;
@@ -165,7 +173,8 @@ PlayerMatchSummary SummarizePlayer(const World& w, int slot, int player) {
   return s;
 }
 
-float MatchGrade(World& w, int player, int slot, int club, int code) {
+float MatchGrade(World& w, int player, int slot, int club, int code,
+                 std::span<const MatchEvent> matchEvents) {
   const Player& p = w.players[player];
   const Match& m = w.jogos[slot];
   Rng& rng = w.rng;
@@ -180,7 +189,7 @@ float MatchGrade(World& w, int player, int slot, int club, int code) {
   if (InRange(code, 14, 25)) q += FinishingPart(rng, code, m, s);
   if (InRange(code, 1, 13)) q += ConcededPart(rng, code, m, s);
 
-  const PlayerMatchSummary e = SummarizePlayer(w, slot, player);
+  const PlayerMatchSummary e = SummarizePlayer(matchEvents, player);
   q += e.goals - e.ownGoals - e.missedPenalties - e.yellowCards - 2 * e.redCards + 2;
 
   if (q < 6 && rng.Random(11) == 1) q = 8;

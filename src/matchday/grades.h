@@ -1,6 +1,9 @@
 #pragma once
 // Player grades of a match and the small per-round development of strength.
 
+#include <span>
+#include <vector>
+
 #include "world/world.h"
 
 namespace tornelio {
@@ -18,11 +21,18 @@ struct PlayerMatchSummary {
   int ticksPlayed = 182;
 };
 
-PlayerMatchSummary SummarizePlayer(const World& w, int slot, int player);
+PlayerMatchSummary SummarizePlayer(std::span<const MatchEvent> matchEvents, int player);
+
+// The day's events of slots 1..matchCount grouped by slot, each in the
+// day's order; element 0 stays empty. Filing a match reads its events once
+// per player, so they are sorted out once.
+std::vector<std::vector<MatchEvent>> EventsBySlot(const World& w, int matchCount);
 
 // The grade 0..10 of the player for the match of the slot (0 = not graded).
-// `club` is his club in the match; `code` -1 stands for his class's default.
-float MatchGrade(World& w, int player, int slot, int club, int code);
+// `club` is his club in the match; `code` -1 stands for his class's default;
+// `matchEvents` are the events of that match.
+float MatchGrade(World& w, int player, int slot, int club, int code,
+                 std::span<const MatchEvent> matchEvents);
 
 // One round of development for a player up to 31 / older than 31.
 void DevelopYoung(World& w, int player);

@@ -141,16 +141,24 @@ int CandidateValue(const Player& p) {
 }
 
 LineupCandidates SortCandidates(const World& w, std::vector<int> players) {
-  std::stable_sort(players.begin(), players.end(), [&](int a, int b) {
-    const Player& pa = w.players[a];
-    const Player& pb = w.players[b];
-    const int va = CandidateValue(pa);
-    const int vb = CandidateValue(pb);
-    if (va != vb) return va > vb;
-    return pa.energia > pb.energia;
+  // The keys are taken once, not at every comparison.
+  struct Keyed {
+    int value;
+    int energy;
+    int player;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(players.size());
+  for (int i : players)
+    keyed.push_back({CandidateValue(w.players[i]), w.players[i].energia, i});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.value != b.value) return a.value > b.value;
+    return a.energy > b.energy;
   });
   LineupCandidates c;
   c.used.assign(players.size(), false);
+  for (std::size_t i = 0; i < keyed.size(); ++i)
+    players[i] = keyed[i].player;
   c.players = std::move(players);
   return c;
 }

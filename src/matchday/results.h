@@ -4,6 +4,7 @@
 // reports, player records and energy recovery once the group is over.
 
 #include <array>
+#include <span>
 
 #include "world/world.h"
 
@@ -39,9 +40,10 @@ void RecoverEnergy(World& w, int player);
 void AdjustShownStatistics(const World& w, Match& m);
 
 // Card mark of a player in a match: 3 second yellow, 2 red, 1 yellow, 0 none.
-int CardMark(const World& w, int slot, int player);
+// `matchEvents` are the events of that match.
+int CardMark(std::span<const MatchEvent> matchEvents, int player);
 
 // Injuries of a player in a match (events of kind 18).
-int InjuryCount(const World& w, int slot, int player);
+int InjuryCount(std::span<const MatchEvent> matchEvents, int player);
 
 }  // namespace tornelio

@@ -60,31 +60,25 @@ int StartingCode(const Match& m, int player) {
   return -1;
 }
 
-void FileSubstituted(World& w, int slot, int report) {
+void FileSubstituted(World& w, int slot, int report, std::span<const MatchEvent> events) {
   const Match& m = w.jogos[slot];
-  // Collected first: grading draws numbers but never appends events.
-  std::vector<MatchEvent> changes;
-  for (const MatchEvent& e : w.matchEvents) {
-    if (e.match == slot && (e.kind == kSubstitution || e.kind == kInjurySubstitution)) {
-      changes.push_back(e);
-    }
-  }
-  for (const MatchEvent& e : changes) {
+  for (const MatchEvent& e : events) {
+    if (e.kind != kSubstitution && e.kind != kInjurySubstitution) continue;
     SubstituteGrade g{};
     g.player = e.player;
     g.replacement = e.value;
     g.tick = e.tick;
-    g.grade = MatchGrade(w, e.player, slot, e.club, StartingCode(m, e.player));
+    g.grade = MatchGrade(w, e.player, slot, e.club, StartingCode(m, e.player), events);
     g.report = report;
     g.club = e.club;
-    g.cardMark = CardMark(w, slot, e.player);
-    g.injuries = InjuryCount(w, slot, e.player);
+    g.cardMark = CardMark(events, e.player);
+    g.injuries = InjuryCount(events, e.player);
     w.notasSubstituidos.push_back(g);
     RecordPlayerStat(w, e.player, e.club, m.competicao, StatKey::kGame);
   }
 }
 
-void FileFinalEleven(World& w, int slot, int report, int side) {
+void FileFinalEleven(World& w, int slot, int report, int side, std::span<const MatchEvent> events) {
   const Match& m = w.jogos[slot];
   const int club = side == kHomeSide ? m.mandante : m.visitante;
   const int lineupIndex = side == kHomeSide ? m.escalacao1 : m.escalacao2;
@@ -97,21 +91,19 @@ void FileFinalEleven(World& w, int slot, int report, int side) {
     g.report = report;
     g.player = player;
     g.positionCode = lineup.posicao[i];
-    g.grade = MatchGrade(w, player, slot, club, lineup.posicao[i]);
+    g.grade = MatchGrade(w, player, slot, club, lineup.posicao[i], events);
     g.emcampo = w.players[player].emcampo;
     g.club = club;
-    g.cardMark = CardMark(w, slot, player);
-    g.injuries = InjuryCount(w, slot, player);
+    g.cardMark = CardMark(events, player);
+    g.injuries = InjuryCount(events, player);
     w.notasTitulares.push_back(g);
     RecordPlayerStat(w, player, club, m.competicao, StatKey::kGame);
   }
 }
 
-void CopyEvents(World& w, int slot, int report) {
-  for (const MatchEvent& e : w.matchEvents) {
-    if (e.match == slot)
-      w.eventosRelatorio.push_back({e.kind, e.club, e.player, e.value, e.tick, report});
-  }
+void CopyEvents(World& w, int report, std::span<const MatchEvent> events) {
+  for (const MatchEvent& e : events)
+    w.eventosRelatorio.push_back({e.kind, e.club, e.player, e.value, e.tick, report});
 }
 
 }  // namespace
@@ -140,31 +132,33 @@ int ReportRound(const World& w) {
   }
 }
 
-int CardMark(const World& w, int slot, int player) {
+int CardMark(std::span<const MatchEvent> matchEvents, int player) {
   int mark = 0;
-  for (const MatchEvent& e : w.matchEvents) {
-    if (e.match != slot || e.player != player || e.kind != kCardShown) continue;
+  for (const MatchEvent& e : matchEvents) {
+    if (e.player != player || e.kind != kCardShown) continue;
     const int rank = e.value == kSecondYellow ? 3 : (e.value == kRedCard ? 2 : 1);
     mark = std::max(mark, rank);
   }
   return mark;
 }
 
-int InjuryCount(const World& w, int slot, int player) {
+int InjuryCount(std::span<const MatchEvent> matchEvents, int player) {
   return static_cast<int>(
-      std::count_if(w.matchEvents.begin(), w.matchEvents.end(), [&](const MatchEvent& e) {
-        return e.match == slot && e.player == player && e.kind == kInjury;
-      }));
+      std::count_if(matchEvents.begin(), matchEvents.end(),
+                    [&](const MatchEvent& e) { return e.player == player && e.kind == kInjury; }));
 }
 
 void FileReports(World& w, int matchCount, int group) {
+  // Filing draws numbers but never adds events, so they are sorted out once.
+  const std::vector<std::vector<MatchEvent>> bySlot = EventsBySlot(w, matchCount);
   for (int slot = 1; slot <= matchCount; ++slot) {
+    const std::vector<MatchEvent>& events = bySlot[slot];
     const int report = static_cast<int>(w.relatorios.size());
     w.relatorios.push_back(BuildReport(w, w.jogos[slot], group));
-    CopyEvents(w, slot, report);
-    FileSubstituted(w, slot, report);
-    FileFinalEleven(w, slot, report, kHomeSide);
-    FileFinalEleven(w, slot, report, kAwaySide);
+    CopyEvents(w, report, events);
+    FileSubstituted(w, slot, report, events);
+    FileFinalEleven(w, slot, report, kHomeSide, events);
+    FileFinalEleven(w, slot, report, kAwaySide, events);
   }
 }
 

@@ -68,6 +68,8 @@ MatchDayRunner::MatchDayRunner(World& w, MatchDecisions* decisions, PenaltyDecis
 
 void MatchDayRunner::OpenMatchDay() {
   PrepareDayLineups(w_, w_.gs.phase);
+  todaysFixtures_.clear();
+  fixturesSeen_ = 0;
   dayClosed_ = false;
   leagueFinished_ = false;
   ntTournamentFinished_ = false;

@@ -157,13 +157,22 @@ void SetUpTestMatch(World& w, int slot, int home, int away) {
   FillSlot(w, slot, home, away, -1);
 }
 
-std::vector<int> MatchDayRunner::FixturesOfGroup(int key) const {
+std::vector<int> MatchDayRunner::FixturesOfGroup(int key) {
   const int phase = w_.gs.phase;
   const Date today = Today(w_);
+  if (w_.fixtures.size() < fixturesSeen_) {  // the table was replaced
+    todaysFixtures_.clear();
+    fixturesSeen_ = 0;
+  }
+  for (; fixturesSeen_ < w_.fixtures.size(); ++fixturesSeen_) {
+    const Fixture& f = w_.fixtures[fixturesSeen_];
+    if (f.competition == phase && f.date == today)
+      todaysFixtures_.push_back(static_cast<int>(fixturesSeen_));
+  }
   std::vector<int> fixtures;
-  for (int i = 0; i < static_cast<int>(w_.fixtures.size()); ++i) {
+  for (int i : todaysFixtures_) {
     const Fixture& f = w_.fixtures[i];
-    if (f.competition != phase || f.date != today || f.played) continue;
+    if (f.played) continue;
     if (!SingleGroup(phase) && f.key != key) continue;
     if (f.homeClub < 0 || f.awayClub < 0) continue;
     fixtures.push_back(i);

@@ -3,9 +3,10 @@
 // emptyings: key -> first row with that key. It catches up with the rows
 // appended since the last lookup and starts over when the table was emptied
 // or replaced, so callers never have to tell it about changes.
+#include <absl/container/flat_hash_map.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace tornelio {
@@ -45,7 +46,9 @@ class RowIndex {
     return indexed_ > 0 && keyOf(rows.front()) != firstKey_;
   }
 
-  std::unordered_map<std::uint64_t, int> first_;
+  // An open-addressing table: the match day looks rows up for every player
+  // of every match, and a node per key made each lookup a chain of misses.
+  absl::flat_hash_map<std::uint64_t, int> first_;
   std::size_t indexed_ = 0;
   std::uint64_t firstKey_ = 0;
 };

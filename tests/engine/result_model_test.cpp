@@ -131,11 +131,11 @@ TEST(ScheduleGoals, DistinctTicksWithinTheMatch) {
   e.TypicalMatch();
   int total = 0;
   for (int i = 0; i < 3000; ++i) {
-    e.day.scheduledGoals.clear();
+    StartMatchDay(e.day);
     ScheduleGoals(e.day, 1);
+    EXPECT_TRUE(e.day.scheduledGoals[0].empty() && e.day.scheduledGoals[2].empty());
     std::set<int> ticks;
-    for (const ScheduledGoal& g : e.day.scheduledGoals) {
-      EXPECT_EQ(g.match, 1);
+    for (const ScheduledGoal& g : e.day.scheduledGoals[1]) {
       EXPECT_GE(g.tick, 1);
       EXPECT_LE(g.tick, kMaxTicks);
       EXPECT_TRUE(ticks.insert(g.tick).second) << "tick " << g.tick << " taken twice";
@@ -149,7 +149,7 @@ TEST(PlayScheduledGoals, ScoresForTheSideOnItsTick) {
   EngineWorld e;
   Match& m = e.TypicalMatch();
   StartMatchDay(e.day);
-  e.day.scheduledGoals.push_back({1, kAwaySide, 40});
+  e.day.scheduledGoals[1].push_back({kAwaySide, 40});
   EXPECT_EQ(PlayScheduledGoals(e.day, 1, 39).count, 0);
   m.tick = 40;
   const EventRange r = PlayScheduledGoals(e.day, 1, 40);

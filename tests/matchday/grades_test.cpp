@@ -59,7 +59,7 @@ TEST(SummarizePlayer, TicksPlayedAndEvents) {
   for (const Case& c : cases) {
     GradeWorld gw;
     gw.w.matchEvents = c.events;
-    const PlayerMatchSummary s = SummarizePlayer(gw.w, 1, 1);
+    const PlayerMatchSummary s = SummarizePlayer(EventsBySlot(gw.w, 1)[1], 1);
     EXPECT_EQ(s.ticksPlayed, c.ticks) << c.what;
     EXPECT_EQ(s.goals, c.goals) << c.what;
     EXPECT_EQ(s.redCards, c.redCards) << c.what;
@@ -72,7 +72,7 @@ TEST(MatchGrade, ForwardOnForTwentyTicksWithoutGoalIsNotGraded) {
     gw.w.rng.reseed(seed);
     const int forward = gw.AddPlayer(gw.home, 4);
     gw.Event(kSubstitution, gw.home, gw.AddPlayer(gw.home, 4), forward, 162);
-    EXPECT_EQ(MatchGrade(gw.w, forward, 1, gw.home, 22), 0.0F);
+    EXPECT_EQ(MatchGrade(gw.w, forward, 1, gw.home, 22, EventsBySlot(gw.w, 1)[1]), 0.0F);
   }
 }
 
@@ -82,7 +82,7 @@ TEST(MatchGrade, KeeperWhoFacedTwentyFiveShotsWithoutConcedingGetsSevenToTen) {
     gw.w.rng.reseed(seed);
     const int keeper = gw.AddPlayer(gw.home, 0);
     gw.M().chutes[1] = 25;
-    const float grade = MatchGrade(gw.w, keeper, 1, gw.home, 1);
+    const float grade = MatchGrade(gw.w, keeper, 1, gw.home, 1, EventsBySlot(gw.w, 1)[1]);
     EXPECT_GE(grade, 7.0F);
     EXPECT_LE(grade, 10.0F);
   }
@@ -106,7 +106,8 @@ TEST(MatchGrade, AlwaysWithinZeroToTen) {
     for (int i = draws.Random(3); i > 0; --i)
       gw.Event(kCardShown, gw.away, player, 1 + draws.Random(3), 30 + i);
     const int code = draws.Random(26);  // 0 stands for an unknown code
-    const float grade = MatchGrade(gw.w, player, 1, gw.away, code == 0 ? -1 : code);
+    const float grade =
+        MatchGrade(gw.w, player, 1, gw.away, code == 0 ? -1 : code, EventsBySlot(gw.w, 1)[1]);
     EXPECT_GE(grade, 0.0F) << "seed " << seed;
     EXPECT_LE(grade, 10.0F) << "seed " << seed;
   }
