@@ -52,10 +52,10 @@ int DivisionOf(const Club& c, Key key) {
 }
 
 CoachCareerRow* FindRow(World& w, int coach, int club) {
-  auto it = std::find_if(w.coachCareer.begin(), w.coachCareer.end(), [&](const CoachCareerRow& r) {
-    return r.tecnico == coach && r.clube == club && r.temporada == w.gs.temporada;
-  });
-  return it == w.coachCareer.end() ? nullptr : &*it;
+  const int row = w.coachCareerIndex.Find(
+      w.coachCareer, RowKey(coach, w.gs.temporada, club),
+      [](const CoachCareerRow& r) { return RowKey(r.tecnico, r.temporada, r.clube); });
+  return row < 0 ? nullptr : &w.coachCareer[row];
 }
 
 void AddPoints(World& w, int coach, CoachCareerRow& row, int amount) {

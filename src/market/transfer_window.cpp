@@ -52,6 +52,7 @@ struct SaleRow {
   int sellerContinent;
   int key;
   bool available;
+  int position;  // the player's, which the window never changes
 };
 
 struct BuyerRow {
@@ -156,7 +157,7 @@ class TransferWindow {
     const Player& p = w_.players[player];
     const Club& c = w_.clubs[p.clube];
     return {player, p.forca, p.nacionalidade,     ReputationClass(c),  c.divisao, average_[p.clube],
-            c.pais, p.clube, ContinentOf(c.pais), w_.rng.Random(5000), true};
+            c.pais, p.clube, ContinentOf(c.pais), w_.rng.Random(5000), true,      p.posicao};
   }
 
   void SortSaleList() {
@@ -166,7 +167,7 @@ class TransferWindow {
     for (auto& rows : rowsByPosition_)
       rows.clear();
     for (std::size_t r = 0; r < sales_.size(); ++r)
-      rowsByPosition_[w_.players[sales_[r].player].posicao].push_back(r);
+      rowsByPosition_[sales_[r].position].push_back(r);
   }
 
   static bool ValidPosition(const Player& p) {
@@ -284,17 +285,17 @@ class TransferWindow {
   }
 
   // The checks that need no draw come first, so rows that fail them cost
-  // nothing.
+  // nothing; the player's record is read last.
   bool Eligible(const BuyerRow& buyer, const SaleRow& row, int wanted, Mode mode) const {
-    const Club& b = w_.clubs[buyer.club];
-    const Player& p = w_.players[row.player];
+    const int position = row.position;
     const int soldLimit = mode == Mode::kFirst ? 3 : 10;
-    if (!row.available || row.seller == buyer.club || p.clube != row.seller) return false;
+    if (!row.available || row.seller == buyer.club) return false;
     if (sold_[row.seller] >= soldLimit) return false;
-    if (b.porposicao[p.posicao] >= kBuyCapPerPosition[p.posicao]) return false;
-    if (p.posicao != (wanted >= 0 ? wanted : p.posicao)) return false;
+    if (wanted >= 0 && position != wanted) return false;
+    if (w_.clubs[buyer.club].porposicao[position] >= kBuyCapPerPosition[position]) return false;
     // The seller keeps at least the players it must keep in the position.
-    return w_.clubs[row.seller].porposicao[p.posicao] > kKeepPerPosition[p.posicao];
+    if (w_.clubs[row.seller].porposicao[position] <= kKeepPerPosition[position]) return false;
+    return w_.players[row.player].clube == row.seller;  // not sold from another row
   }
 
   bool Takes(const BuyerRow& buyer, const SaleRow& row, Mode mode) {

@@ -1,6 +1,7 @@
 #include "matchday/lineup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/match_engine.h"
 #include "engine/rating.h"
@@ -44,10 +45,21 @@ struct ClassSearch {
   bool singlePass;  // any side with `role` only
 };
 
+// At most three classes, kept off the heap since every pick asks for them.
+struct ClassSequenceOf {
+  std::array<ClassSearch, 3> items;
+  std::size_t count = 0;
+  const ClassSearch* begin() const { return items.data(); }
+  const ClassSearch* end() const { return items.data() + count; }
+};
+
 // The class of the call, then the extra classes the code allows.
-std::vector<ClassSearch> ClassSequence(int positionClass, int role, int code) {
-  std::vector<ClassSearch> seq{{positionClass, role, false}};
-  auto add = [&](int cls, int r, bool single = false) { seq.push_back({cls, r, single}); };
+ClassSequenceOf ClassSequence(int positionClass, int role, int code) {
+  ClassSequenceOf seq;
+  auto add = [&](int cls, int r, bool single = false) {
+    seq.items[seq.count++] = {cls, r, single};
+  };
+  add(positionClass, role);
   if (code == 1) {
     add(kLateral, role);
     add(kZagueiro, role);

@@ -1,22 +1,15 @@
 #include "matchday/player_stats.h"
 
-#include <cstdint>
-
 namespace tornelio {
 
 namespace {
-
-std::uint64_t SeasonKey(int player, int competition) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(player)) << 32) |
-         static_cast<std::uint32_t>(competition);
-}
 
 // One more in the (player, competition) row of a season list, created with
 // the player's club on first use.
 void CountInSeasonList(std::vector<SeasonCount>& list, RowIndex& index, int player, int club,
                        int competition) {
-  const int row = index.Find(list, SeasonKey(player, competition), [](const SeasonCount& r) {
-    return SeasonKey(r.jogador, r.competicao);
+  const int row = index.Find(list, RowKey(player, 0, competition), [](const SeasonCount& r) {
+    return RowKey(r.jogador, 0, r.competicao);
   });
   if (row < 0) {
     list.push_back({player, 1, competition, club});
@@ -41,16 +34,11 @@ int32& CareerColumn(PlayerCareerRow& row, StatKey key) {
   return row.jogos;
 }
 
-std::uint64_t CareerKey(int player, int season, int club) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(player)) << 32) |
-         (static_cast<std::uint64_t>(season & 0xFFFF) << 16) | static_cast<std::uint16_t>(club);
-}
-
 PlayerCareerRow& CareerRow(World& w, int player, int club) {
   const int season = w.gs.temporada;
   const int row = w.playerCareerIndex.Find(
-      w.playerCareer, CareerKey(player, season, club),
-      [](const PlayerCareerRow& r) { return CareerKey(r.jogador, r.temporada, r.clube); });
+      w.playerCareer, RowKey(player, season, club),
+      [](const PlayerCareerRow& r) { return RowKey(r.jogador, r.temporada, r.clube); });
   if (row >= 0) return w.playerCareer[row];
   PlayerCareerRow fresh{};
   fresh.jogador = player;

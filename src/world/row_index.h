@@ -11,6 +11,14 @@
 
 namespace tornelio {
 
+// A key of an id and two small numbers (a season, a club, a competition),
+// each of the two kept to 16 bits.
+inline std::uint64_t RowKey(int id, int high, int low) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
+         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(high)) << 16) |
+         static_cast<std::uint16_t>(low);
+}
+
 class RowIndex {
  public:
   // The first row of `rows` whose keyOf(row) is `key`; -1 when none.

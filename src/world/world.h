@@ -88,10 +88,11 @@ struct World {
   std::array<int32, kInvitationSlots> invitationSlots{-1, -1, -1, -1};  // clubs, -1 = empty
 
   // Lookups into the season lists and the career rows, which the match day
-  // searches for every player of every match.
+  // searches for every player and coach of every match.
   RowIndex seasonGoalsIndex;
   RowIndex seasonGamesIndex;
   RowIndex playerCareerIndex;
+  RowIndex coachCareerIndex;
 
   // The players of each club, read through SquadOf. A cache of
   // Player::clube, hence mutable: a lookup from a const world may catch it
