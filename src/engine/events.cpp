@@ -93,6 +93,7 @@ void StartMatchDay(MatchDay& day) {
     goals.clear();
     goals.reserve(kScheduledGoalsReserve);
   }
+  day.eventsOfSlot.fill(0);
   day.ratings.Clear();
 }
 
@@ -109,6 +110,7 @@ int RecordEvent(MatchDay& day, int side, int player, int slot, int value, int ki
   if (kind == kInjury && value > 0) {
     w.matchEvents.push_back({kInjurySubstitution, club, player, value, match.tick, slot});
   }
+  ++day.eventsOfSlot.at(slot);
   return static_cast<int>(w.matchEvents.size()) - 1;
 }
 

@@ -84,14 +84,15 @@ struct MatchDay {
   // By match slot, each in the order drawn: every tick of every match
   // looks up its own goals.
   std::array<std::vector<ScheduledGoal>, kMaxMatchesPerGroup + 1> scheduledGoals;
+  std::array<int32, kMaxMatchesPerGroup + 1> eventsOfSlot{};  // events recorded today, by slot
   MatchDecisions* decisions = nullptr;    // human injury replacements; null = as the computer
   PenaltyDecisions* penalties = nullptr;  // human penalties; null = automatic
   MatchRecorder* recorder = nullptr;
   RatingCache ratings;
 };
 
-// Empties the day's events, `BookedToday`, the scheduled goals and the
-// rating cache, keeping their capacity.
+// Empties the day's events and their counts by slot, `BookedToday`, the
+// scheduled goals and the rating cache, keeping their capacity.
 void StartMatchDay(MatchDay& day);
 
 inline MatchLineup& LineupOf(World& world, const Match& match, int side) {

@@ -45,10 +45,14 @@ bool RatingCache::Unchanged(const Inputs& seen, const World& world, int lineupIn
   return seen.humano == (club >= 0 ? world.clubs[club].humano : -1);
 }
 
-void RatingCache::Rate(World& world, int slot, int side) {
+void RatingCache::Rate(World& world, int slot, int side, std::uint64_t changes) {
   const Match& match = world.jogos[slot];
   const int lineupIndex = side == 1 ? match.escalacao1 : match.escalacao2;
   Entry& entry = entries_[slot][side - 1];
+  const bool vouched = changes != kUnknownChanges;
+  if (entry.valid && vouched && entry.changes == changes && entry.inputs.lineup == lineupIndex)
+    return;
+  entry.changes = changes;
   if (entry.valid && Unchanged(entry.inputs, world, lineupIndex)) return;
   RateLineup(world, world.matchLineups[lineupIndex]);
   entry.valid = true;

@@ -4,6 +4,7 @@
 // so a cached rating equals a fresh one.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/rating.h"
 
@@ -11,9 +12,14 @@ namespace tornelio {
 
 class RatingCache {
  public:
+  // `changes` when the caller cannot vouch for what changed.
+  static constexpr std::uint64_t kUnknownChanges = UINT64_MAX;
+
   // Rates the lineup of `side` (1 home, 2 away) of match `slot` unless its
   // inputs equal those of the last rating made here for that lineup.
-  void Rate(World& world, int slot, int side);
+  // `changes` counts whatever may have changed those inputs since the
+  // match began; while it stays the same the inputs are not even compared.
+  void Rate(World& world, int slot, int side, std::uint64_t changes = kUnknownChanges);
 
   void Clear() { entries_ = {}; }
 
@@ -34,6 +40,7 @@ class RatingCache {
   };
   struct Entry {
     bool valid;
+    std::uint64_t changes;
     Inputs inputs;
   };
 

@@ -383,8 +383,15 @@ int PlayTick(MatchDay& day, int slot) {
   m.posse_lado = a.side;
   m.estado = a.state;
   const int event = CountEvent(day, slot, a);
-  day.ratings.Rate(w, slot, kHomeSide);
-  day.ratings.Rate(w, slot, kAwaySide);
+  // In the background nothing but the engine touches a match, and all it
+  // changes in a lineup comes with an event of the match or an energy
+  // drain; screens may change a watched match between any two ticks.
+  const std::uint64_t changes = day.background
+                                    ? (static_cast<std::uint64_t>(m.tick / kDrainInterval) << 32) |
+                                          static_cast<std::uint32_t>(day.eventsOfSlot[slot])
+                                    : RatingCache::kUnknownChanges;
+  day.ratings.Rate(w, slot, kHomeSide, changes);
+  day.ratings.Rate(w, slot, kAwaySide, changes);
   return event;
 }
 

@@ -315,18 +315,21 @@ class TransferWindow {
     if (wanted >= 0) {
       const std::vector<std::size_t>& rows = rowsByPosition_[wanted];
       for (auto it = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(offset_));
-           it != rows.end() && !succeeded; ++it)
-        succeeded = TryRow(buyer, sales_[*it], wanted, mode);
+           it != rows.end() && !succeeded; ++it) {
+        SaleRow& row = sales_[*it];
+        succeeded = Eligible(buyer, row, wanted, mode) && TryRow(buyer, row, mode);
+      }
     } else {
       for (std::size_t r = offset_; r < sales_.size() && !succeeded; ++r)
-        succeeded = TryRow(buyer, sales_[r], wanted, mode);
+        succeeded = Eligible(buyer, sales_[r], wanted, mode) && TryRow(buyer, sales_[r], mode);
     }
     lastBuyer_ = buyer.club;
     lastSucceeded_ = succeeded;
   }
 
-  bool TryRow(const BuyerRow& buyer, SaleRow& row, int wanted, Mode mode) {
-    if (!Eligible(buyer, row, wanted, mode) || !Takes(buyer, row, mode)) return false;
+  // The draws of an eligible row, then the sale when the buyer takes it.
+  bool TryRow(const BuyerRow& buyer, SaleRow& row, Mode mode) {
+    if (!Takes(buyer, row, mode)) return false;
     row.available = false;
     ++sold_[row.seller];
     Player& p = w_.players[row.player];
