@@ -211,7 +211,7 @@ Action ChooseAction(MatchDay& day, int slot) {
   Action a{match.zona, s, state};
 
   bool substituted = false;
-  if (!w.clubs[ClubOf(match, s)].humano && match.tick % kSubstitutionInterval == 0) {
+  if (match.tick % kSubstitutionInterval == 0 && !w.clubs[ClubOf(match, s)].humano) {
     const Substitution sub = ComputerSubstitution(day, slot, s);
     if (sub.leaving >= 0) {
       a.event = kSubstitution;

@@ -80,20 +80,19 @@ ClassSequenceOf ClassSequence(int positionClass, int role, int code) {
   return seq;
 }
 
-bool SideFits(const Player& p, int column) {
-  return column == kAnySide || p.lado == column;
+bool SideFits(const CandidateTraits& t, int column) {
+  return column == kAnySide || t.lado == column;
 }
 
-bool RoleFits(const Player& p, int role, int code) {
-  return role == kAnyRole || CodeIn(code, 18, 25) || p.funcaojog == role;
+bool RoleFits(const CandidateTraits& t, int role, int code) {
+  return role == kAnyRole || CodeIn(code, 18, 25) || t.funcaojog == role;
 }
 
-int TakeFirst(const World& w, LineupCandidates& c, int positionClass, int column, int role,
-              int code) {
+int TakeFirst(LineupCandidates& c, int positionClass, int column, int role, int code) {
   for (std::size_t i = 0; i < c.players.size(); ++i) {
     if (c.used[i]) continue;
-    const Player& p = w.players[c.players[i]];
-    if (p.posicao != positionClass || !SideFits(p, column) || !RoleFits(p, role, code)) continue;
+    const CandidateTraits& t = c.traits[i];
+    if (t.posicao != positionClass || !SideFits(t, column) || !RoleFits(t, role, code)) continue;
     c.used[i] = true;
     return c.players[i];
   }
@@ -121,7 +120,7 @@ void FillFormation(World& w, MatchLineup& lineup, LineupCandidates& c, const For
     const int code = f.codes[i];
     const PositionCode& info = CodeInfo(code);
     lineup.posicao[slot] = code;
-    const int p = PickForPosition(w, c, info.positionClass, info.column, info.role, code);
+    const int p = PickForPosition(c, info.positionClass, info.column, info.role, code);
     if (p > 0) PutInSlot(w, lineup, slot, p);
   }
   for (int slot = 0; slot < kLineupSlots; ++slot) {
@@ -129,7 +128,7 @@ void FillFormation(World& w, MatchLineup& lineup, LineupCandidates& c, const For
     const int code = lineup.posicao[slot];
     const PositionCode& info = CodeInfo(code);
     for (int cls : kSubstituteOrder[info.positionClass]) {
-      const int p = PickForPosition(w, c, cls, info.column, info.role, code);
+      const int p = PickForPosition(c, cls, info.column, info.role, code);
       if (p <= 0) continue;
       PutInSlot(w, lineup, slot, p);
       break;
@@ -137,10 +136,10 @@ void FillFormation(World& w, MatchLineup& lineup, LineupCandidates& c, const For
   }
 }
 
-void FillBench(const World& w, MatchLineup& lineup, LineupCandidates& c) {
+void FillBench(MatchLineup& lineup, LineupCandidates& c) {
   int place = 0;
   for (int cls : kBenchPattern) {
-    const int p = PickForPosition(w, c, cls, kAnySide, kAnyRole, kBenchCode);
+    const int p = PickForPosition(c, cls, kAnySide, kAnyRole, kBenchCode);
     if (p > 0) lineup.reserva[place++] = p;
   }
 }
@@ -167,25 +166,34 @@ LineupCandidates SortCandidates(const World& w, std::vector<int> players) {
     if (a.value != b.value) return a.value > b.value;
     return a.energy > b.energy;
   });
-  LineupCandidates c;
-  c.used.assign(players.size(), false);
   for (std::size_t i = 0; i < keyed.size(); ++i)
     players[i] = keyed[i].player;
+  return CandidatesInOrder(w, std::move(players));
+}
+
+LineupCandidates CandidatesInOrder(const World& w, std::vector<int> players) {
+  LineupCandidates c;
+  c.used.assign(players.size(), false);
+  c.traits.reserve(players.size());
+  for (int i : players) {
+    const Player& p = w.players[i];
+    c.traits.push_back({p.posicao, p.lado, p.funcaojog});
+  }
   c.players = std::move(players);
   return c;
 }
 
-int PickForPosition(const World& w, LineupCandidates& candidates, int positionClass, int column,
-                    int role, int code) {
+int PickForPosition(LineupCandidates& candidates, int positionClass, int column, int role,
+                    int code) {
   for (const ClassSearch& s : ClassSequence(positionClass, role, code)) {
     if (s.singlePass) {
-      const int p = TakeFirst(w, candidates, s.positionClass, kAnySide, s.role, code);
+      const int p = TakeFirst(candidates, s.positionClass, kAnySide, s.role, code);
       if (p > 0) return p;
       continue;
     }
     const int passes[3][2] = {{column, s.role}, {kAnySide, s.role}, {kAnySide, kAnyRole}};
     for (const auto& pass : passes) {
-      const int p = TakeFirst(w, candidates, s.positionClass, pass[0], pass[1], code);
+      const int p = TakeFirst(candidates, s.positionClass, pass[0], pass[1], code);
       if (p > 0) return p;
     }
   }
@@ -225,7 +233,7 @@ int BuildComputerLineup(World& w, int club) {
   const Formation& f = kFormations[FormationOfDraw(w.rng.Random(100)) - 1];
   MatchLineup& lineup = w.matchLineups[index];
   FillFormation(w, lineup, c, f);
-  FillBench(w, lineup, c);
+  FillBench(lineup, c);
   RateLineup(w, lineup);
   return index;
 }

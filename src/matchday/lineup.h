@@ -25,11 +25,22 @@ extern const std::array<Formation, kFormationCount> kFormations;
 // Position classes of the seven bench places: G, L, Z, M, M, A, A.
 extern const std::array<int, kBenchPlaces> kBenchPattern;
 
+// What the picks look at in a candidate, read once from his record.
+struct CandidateTraits {
+  int posicao;
+  int lado;
+  int funcaojog;
+};
+
 // The players a lineup is chosen from, best first, each taken at most once.
 struct LineupCandidates {
   std::vector<int> players;
   std::vector<bool> used;
+  std::vector<CandidateTraits> traits;  // same order as players
 };
+
+// The players as candidates, in the order given.
+LineupCandidates CandidatesInOrder(const World& w, std::vector<int> players);
 
 // A player's worth for the automatic choice: h + Round(h * energia / 100)
 // with h = Round(forca / 2).
@@ -41,8 +52,8 @@ LineupCandidates SortCandidates(const World& w, std::vector<int> players);
 // The first unused candidate of the class (then of the extra classes of the
 // code) whose side and role fit, marked used; -1 when none. `column` -1
 // accepts any side, `role` -1 any role; `code` -1 stands for a bench place.
-int PickForPosition(const World& w, LineupCandidates& candidates, int positionClass, int column,
-                    int role, int code);
+int PickForPosition(LineupCandidates& candidates, int positionClass, int column, int role,
+                    int code);
 
 // Formation number 1..10 of a draw r = Random(100).
 int FormationOfDraw(int r);

@@ -81,12 +81,12 @@ SavedLineup AutoFormation(World& w, int club, int formation, int phase) {
   for (int i = 0; i < kStarterShirts; ++i) {
     const PositionCode& info = CodeInfo(f.codes[i]);
     shirts.positions[i] = f.codes[i];
-    const int p = PickForPosition(w, c, info.positionClass, info.column, info.role, f.codes[i]);
+    const int p = PickForPosition(c, info.positionClass, info.column, info.role, f.codes[i]);
     shirts.players[i] = std::max(p, 0);
   }
   int shirt = kStarterShirts;
   for (int cls : kBenchPattern) {
-    const int p = PickForPosition(w, c, cls, -1, -1, -1);
+    const int p = PickForPosition(c, cls, -1, -1, -1);
     if (p > 0) shirts.players[shirt++] = p;
   }
   return shirts;

@@ -62,13 +62,12 @@ TEST(PickForPosition, SideThenRoleThenExtraClasses) {
       mw.w.players[p].funcaojog = k.role;
       ids.push_back(p);
     }
-    LineupCandidates candidates{ids, std::vector<bool>(ids.size(), false)};
-    const int got = PickForPosition(mw.w, candidates, c.positionClass, c.column, c.role, c.code);
+    LineupCandidates candidates = CandidatesInOrder(mw.w, ids);
+    const int got = PickForPosition(candidates, c.positionClass, c.column, c.role, c.code);
     EXPECT_EQ(got, c.expected < 0 ? -1 : ids[c.expected]) << c.what;
     if (got > 0) {
       // A candidate is taken once.
-      const auto again =
-          PickForPosition(mw.w, candidates, c.positionClass, c.column, c.role, c.code);
+      const auto again = PickForPosition(candidates, c.positionClass, c.column, c.role, c.code);
       EXPECT_NE(again, got) << c.what;
     }
   }
