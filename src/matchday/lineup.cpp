@@ -89,10 +89,11 @@ bool RoleFits(const CandidateTraits& t, int role, int code) {
 }
 
 int TakeFirst(LineupCandidates& c, int positionClass, int column, int role, int code) {
-  for (std::size_t i = 0; i < c.players.size(); ++i) {
+  if (positionClass < 0 || positionClass >= kPositionCount) return -1;
+  for (int i : c.byClass[positionClass]) {
     if (c.used[i]) continue;
     const CandidateTraits& t = c.traits[i];
-    if (t.posicao != positionClass || !SideFits(t, column) || !RoleFits(t, role, code)) continue;
+    if (!SideFits(t, column) || !RoleFits(t, role, code)) continue;
     c.used[i] = true;
     return c.players[i];
   }
@@ -175,9 +176,11 @@ LineupCandidates CandidatesInOrder(const World& w, std::vector<int> players) {
   LineupCandidates c;
   c.used.assign(players.size(), false);
   c.traits.reserve(players.size());
-  for (int i : players) {
-    const Player& p = w.players[i];
-    c.traits.push_back({p.posicao, p.lado, p.funcaojog});
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const Player& p = w.players[players[i]];
+    c.traits.push_back({p.lado, p.funcaojog});
+    if (p.posicao >= 0 && p.posicao < kPositionCount)
+      c.byClass[p.posicao].push_back(static_cast<int>(i));
   }
   c.players = std::move(players);
   return c;

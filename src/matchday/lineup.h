@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/player_tables.h"
 #include "world/world.h"
 
 namespace tornelio {
@@ -27,7 +28,6 @@ extern const std::array<int, kBenchPlaces> kBenchPattern;
 
 // What the picks look at in a candidate, read once from his record.
 struct CandidateTraits {
-  int posicao;
   int lado;
   int funcaojog;
 };
@@ -37,6 +37,9 @@ struct LineupCandidates {
   std::vector<int> players;
   std::vector<bool> used;
   std::vector<CandidateTraits> traits;  // same order as players
+  // Indices into `players` of each position class, in order: a pick reads
+  // only the class it asks for.
+  std::array<std::vector<int>, kPositionCount> byClass;
 };
 
 // The players as candidates, in the order given.
