@@ -6,6 +6,7 @@
 #include "career/friendlies.h"
 #include "career/news.h"
 #include "club/stadium.h"
+#include "market/squad.h"
 #include "world/countries.h"
 
 namespace tornelio {
@@ -35,8 +36,8 @@ bool IsHuman(const World& w, int coach) {
 // The squad's resets when a human coach arrives or leaves.
 void ResetSquad(World& w, int club) {
   const Date today = Today(w);
-  for (Player& p : w.players) {
-    if (p.clube != club) continue;
+  for (int i : SquadOf(w, club)) {
+    Player& p = w.players[i];
     p.avenda = 0;
     p.moral = kContentMorale;
     p.semjogar = 1;

@@ -1,6 +1,7 @@
 #include "market/loans.h"
 
 #include "market/market_news.h"
+#include "market/squad.h"
 #include "market/transfers.h"
 
 namespace tornelio {
@@ -85,8 +86,8 @@ int CountLent(const World& w, int club) {
 
 int CountOfferedForLoan(const World& w, int club) {
   int count = 0;
-  for (std::size_t i = 1; i < w.players.size(); ++i)
-    if (w.players[i].clube == club && w.players[i].emprestimo == 1) ++count;
+  for (int i : SquadOf(w, club))
+    if (w.players[i].emprestimo == 1) ++count;
   return count;
 }
 

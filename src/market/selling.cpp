@@ -6,6 +6,7 @@
 #include "market/league_clubs.h"
 #include "market/loans.h"
 #include "market/market_news.h"
+#include "market/squad.h"
 #include "market/transfers.h"
 
 namespace tornelio {
@@ -107,8 +108,8 @@ int LoanDivision(World& w, const Club& club, int divisions, const Player& p) {
 }
 
 int FirstOfferedForLoan(const World& w, int club) {
-  for (std::size_t i = 1; i < w.players.size(); ++i)
-    if (w.players[i].clube == club && w.players[i].emprestimo == 1) return static_cast<int>(i);
+  for (int i : SquadOf(w, club))
+    if (w.players[i].emprestimo == 1) return i;
   return -1;
 }
 
@@ -158,9 +159,8 @@ bool MakePurchaseOffer(World& w, MarketDecisions& decisions) {
   const Club& human = w.clubs[club];
   if (human.numjogadores < kOfferMinSquad || w.rng.Random(kOfferDraw) != 1) return false;
   std::vector<int> candidates;
-  for (std::size_t i = 1; i < w.players.size(); ++i)
-    if (w.players[i].clube == club && w.players[i].emprestimo == 0)
-      candidates.push_back(static_cast<int>(i));
+  for (int i : SquadOf(w, club))
+    if (w.players[i].emprestimo == 0) candidates.push_back(i);
   const int buyer = FindOfferingClub(w, human);
   if (buyer < 0 || candidates.empty()) return false;
   const std::int64_t cap = MaxOfferByDivision(w.clubs[buyer].divisao);

@@ -34,8 +34,8 @@ constexpr std::array<FineTier, 6> kFineTiers = {{
 
 int CountStars(const World& w, int club) {
   int stars = 0;
-  for (std::size_t i = 1; i < w.players.size(); ++i)
-    if (w.players[i].clube == club && w.players[i].estrela != 0) ++stars;
+  for (int i : SquadOf(w, club))
+    if (w.players[i].estrela != 0) ++stars;
   return stars;
 }
 

@@ -153,18 +153,19 @@ void SetShirtNumber(World& w, int player, int number) {
   if (number < 0 || number > kMaxShirtNumber) return;
   Player& p = w.players[player];
   if (number > 0) {
-    for (std::size_t i = 1; i < w.players.size(); ++i)
-      if (w.players[i].clube == p.clube && w.players[i].numero == number) w.players[i].numero = 0;
+    for (int i : SquadOf(w, p.clube))
+      if (w.players[i].numero == number) w.players[i].numero = 0;
   }
   p.numero = number;
 }
 
 std::vector<std::string> ShirtNumberChoices(const World& w, int club) {
   std::vector<std::string> choices = {"Sem número"};
+  const std::vector<int> squad = SquadOf(w, club);
   for (int number = 1; number <= kMaxShirtNumber; ++number) {
     std::string entry = std::to_string(number) + " - ";
-    for (std::size_t i = 1; i < w.players.size(); ++i) {
-      if (w.players[i].clube == club && w.players[i].numero == number) {
+    for (int i : squad) {
+      if (w.players[i].numero == number) {
         entry += w.players[i].nome.utf8();
         break;
       }

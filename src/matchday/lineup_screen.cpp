@@ -33,9 +33,8 @@ bool HumanMayPlay(const World& w, int player, int phase) {
 
 std::vector<int> AvailablePlayers(const World& w, int club, int phase) {
   std::vector<int> players;
-  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
-    if (w.players[i].clube == club && HumanMayPlay(w, i, phase)) players.push_back(i);
-  }
+  for (int i : SquadOf(w, club))
+    if (HumanMayPlay(w, i, phase)) players.push_back(i);
   return players;
 }
 
@@ -129,9 +128,8 @@ CommitResult CommitLineup(World& w, const SavedLineup& shirts, bool clubPlay) {
     return result;
   }
   const int club = shirts.club;
-  for (std::size_t i = 1; i < w.players.size(); ++i) {
+  for (int i : SquadOf(w, club)) {
     Player& p = w.players[i];
-    if (p.clube != club) continue;
     p.emcampo = 0;
     p.recemchegado = 0;
     p.escalacao = kStatusOut;
