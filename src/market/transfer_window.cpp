@@ -311,17 +311,18 @@ class TransferWindow {
   // A wanted position walks only that position's rows: the others fail the
   // draw-free checks anyway, so the draws and the outcome are the same.
   void Attempt(const BuyerRow& buyer, int wanted, Mode mode) {
+    auto tryRow = [&](SaleRow& row) {
+      return Eligible(buyer, row, wanted, mode) && TryRow(buyer, row, mode);
+    };
     bool succeeded = false;
     if (wanted >= 0) {
       const std::vector<std::size_t>& rows = rowsByPosition_[wanted];
       for (auto it = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(offset_));
-           it != rows.end() && !succeeded; ++it) {
-        SaleRow& row = sales_[*it];
-        succeeded = Eligible(buyer, row, wanted, mode) && TryRow(buyer, row, mode);
-      }
+           it != rows.end() && !succeeded; ++it)
+        succeeded = tryRow(sales_[*it]);
     } else {
       for (std::size_t r = offset_; r < sales_.size() && !succeeded; ++r)
-        succeeded = Eligible(buyer, sales_[r], wanted, mode) && TryRow(buyer, sales_[r], mode);
+        succeeded = tryRow(sales_[r]);
     }
     lastBuyer_ = buyer.club;
     lastSucceeded_ = succeeded;

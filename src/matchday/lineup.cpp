@@ -222,12 +222,11 @@ bool AvailableToday(const World& w, int player, int phase) {
 }
 
 int BuildComputerLineup(World& w, int club) {
-  const std::vector<int> players = SquadOf(w, club);
   w.matchLineups.push_back(MatchLineup{});
   const int index = static_cast<int>(w.matchLineups.size()) - 1;
   w.clubs[club].escalacao = index;
   std::vector<int> available;
-  for (int player : players) {
+  for (int player : SquadOf(w, club)) {
     if (!AvailableToday(w, player, w.gs.phase)) continue;
     PrepareCandidate(w, player);
     available.push_back(player);

@@ -68,8 +68,7 @@ MatchDayRunner::MatchDayRunner(World& w, MatchDecisions* decisions, PenaltyDecis
 
 void MatchDayRunner::OpenMatchDay() {
   PrepareDayLineups(w_, w_.gs.phase);
-  todaysFixtures_.clear();
-  fixturesSeen_ = 0;
+  todaysFixtures_ = TodaysFixtures();
   dayClosed_ = false;
   leagueFinished_ = false;
   ntTournamentFinished_ = false;

@@ -120,7 +120,8 @@ class MatchDayRunner {
   int GroupCount() const;
   bool IsWatched(int group) const;
   bool AnyCountryWatched() const;
-  std::vector<int> FixturesOfGroup(int key);
+  std::vector<int> TodaysFixtures() const;
+  std::vector<int> FixturesOfGroup(int key) const;
   void StartGroup(int group, int key);
   void PlaceClubs(int slot, int home, int away, int fixture);
   void SetUpSlot(int slot, int fixture);
@@ -145,10 +146,10 @@ class MatchDayRunner {
   int matchCount_ = 0;
   std::vector<int> records_;  // per slot: the tournament record of its game, -1 none
   std::vector<int> humanMatches_;
-  // The rows of today's fixtures of the day's competition among the first
-  // `fixturesSeen_` rows: every group picks its own from these.
+  // The rows of today's fixtures of the day's competition, taken when the
+  // day opens (fixtures are drawn only between days): every group picks its
+  // own from these.
   std::vector<int> todaysFixtures_;
-  std::size_t fixturesSeen_ = 0;
   bool watched_ = false;
   int clock_ = 0;
   bool dayClosed_ = false;

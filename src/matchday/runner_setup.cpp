@@ -157,18 +157,19 @@ void SetUpTestMatch(World& w, int slot, int home, int away) {
   FillSlot(w, slot, home, away, -1);
 }
 
-std::vector<int> MatchDayRunner::FixturesOfGroup(int key) {
+std::vector<int> MatchDayRunner::TodaysFixtures() const {
   const int phase = w_.gs.phase;
   const Date today = Today(w_);
-  if (w_.fixtures.size() < fixturesSeen_) {  // the table was replaced
-    todaysFixtures_.clear();
-    fixturesSeen_ = 0;
+  std::vector<int> rows;
+  for (int i = 0; i < static_cast<int>(w_.fixtures.size()); ++i) {
+    const Fixture& f = w_.fixtures[i];
+    if (f.competition == phase && f.date == today) rows.push_back(i);
   }
-  for (; fixturesSeen_ < w_.fixtures.size(); ++fixturesSeen_) {
-    const Fixture& f = w_.fixtures[fixturesSeen_];
-    if (f.competition == phase && f.date == today)
-      todaysFixtures_.push_back(static_cast<int>(fixturesSeen_));
-  }
+  return rows;
+}
+
+std::vector<int> MatchDayRunner::FixturesOfGroup(int key) const {
+  const int phase = w_.gs.phase;
   std::vector<int> fixtures;
   for (int i : todaysFixtures_) {
     const Fixture& f = w_.fixtures[i];
