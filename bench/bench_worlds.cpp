@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/team_file.h"
+#include "files/team_file.h"
 #include "world/countries.h"
 
 namespace tornelio {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_worlds.h"
-#include "data/saved_game.h"
+#include "files/saved_game.h"
 
 namespace tornelio {
 namespace {

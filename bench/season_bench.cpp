@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 #include "bench_worlds.h"
-#include "season/headless_play.h"
+#include "flow/headless_play.h"
 
 namespace tornelio {
 namespace {

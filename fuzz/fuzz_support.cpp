@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "data/saved_game_format.h"
+#include "files/saved_game_format.h"
 #include "world/saved_tables.h"
 
 namespace tornelio::fuzz {
@@ -48,10 +48,6 @@ World BuildKnownWorld() {
   FillKnownTable(w.matchEvents, next);
   FillKnownTable(w.marketList, next);
   FillKnownTable(w.invitationSlots, next);
-  FillKnownTable(w.teamHeaders, next);
-  FillKnownTable(w.teamSquads, next);
-  w.teamFileIndex.push_back({w.teamHeaders.front(), "times/conhecido.t11"});
-  w.teamFileNames.push_back("times/conhecido.t11");
   return w;
 }
 
@@ -77,14 +73,6 @@ WorldSnapshot Snapshot(const World& w) {
   AppendRaw(out, w.matchEvents);
   AppendRaw(out, w.marketList);
   AppendRaw(out, w.invitationSlots);
-  AppendRaw(out, w.teamHeaders);
-  AppendRaw(out, w.teamSquads);
-  for (const TeamFileIndexEntry& entry : w.teamFileIndex) {
-    out.append(reinterpret_cast<const char*>(&entry.header), sizeof entry.header);
-    out += entry.file.string();
-  }
-  for (const std::filesystem::path& name : w.teamFileNames)
-    out += name.string();
   return snapshot;
 }
 

@@ -2,9 +2,9 @@
 // was; an accepted one must save back to the very same bytes. The load
 // screen's summary is read from every file with the right version.
 
-#include "data/saved_game.h"
-#include "data/saved_game_format.h"
-#include "data/saved_game_summary.h"
+#include "files/saved_game.h"
+#include "files/saved_game_format.h"
+#include "files/saved_game_summary.h"
 #include "fuzz/fuzz_support.h"
 
 namespace tornelio::fuzz {

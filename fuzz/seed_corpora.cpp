@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "data/saved_game_format.h"
-#include "data/settings.h"
-#include "data/team_file.h"
+#include "files/saved_game_format.h"
+#include "files/settings.h"
+#include "files/team_file.h"
 #include "world/countries.h"
 
 namespace tornelio::fuzz {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "data/settings.h"
-#include "data/settings_ini.h"
-#include "data/settings_options.h"
+#include "files/settings.h"
+#include "files/settings_ini.h"
+#include "files/settings_options.h"
 #include "fuzz/fuzz_support.h"
 
 namespace tornelio::fuzz {

@@ -3,8 +3,8 @@
 // world as it was. An accepted one becomes a club and its players as a new
 // game makes them, whatever its bytes say.
 
-#include "data/team_file.h"
-#include "data/team_mapping.h"
+#include "files/team_file.h"
+#include "files/team_mapping.h"
 #include "fuzz/fuzz_support.h"
 #include "world/countries.h"
 

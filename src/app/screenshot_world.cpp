@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/game_mode.h"
-#include "data/new_game.h"
+#include "setup/game_mode.h"
+#include "setup/new_game.h"
 
 namespace tornelio {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "data/new_game.h"
+#include "setup/new_game.h"
 
 namespace tornelio {
 

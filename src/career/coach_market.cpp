@@ -4,10 +4,10 @@
 #include <array>
 
 #include "career/friendlies.h"
-#include "career/news.h"
+#include "chronicle/news.h"
 #include "club/stadium.h"
-#include "market/squad.h"
 #include "world/countries.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

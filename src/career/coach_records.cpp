@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

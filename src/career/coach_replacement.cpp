@@ -1,7 +1,7 @@
 #include <array>
 
 #include "career/coach_market.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

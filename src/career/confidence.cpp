@@ -4,7 +4,7 @@
 #include <iterator>
 #include <span>
 
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "club/finances.h"
-#include "club/money_format.h"
-#include "season/event_codes.h"
-#include "season/fixtures.h"
+#include "competitions/fixtures.h"
+#include "world/event_codes.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

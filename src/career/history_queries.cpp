@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "career/competition_entry_name.h"
-#include "club/money_format.h"
-#include "season/event_codes.h"
+#include "competitions/competition_entry_name.h"
 #include "world/brazil_states.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

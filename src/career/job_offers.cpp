@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "career/coach_market.h"
-#include "career/news.h"
-#include "data/game_mode.h"
-#include "season/event_codes.h"
+#include "chronicle/news.h"
+#include "competitions/state_groups.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "career/job_offers.h"
-#include "data/game_mode.h"
-#include "season/event_codes.h"
+#include "competitions/state_groups.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

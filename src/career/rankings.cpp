@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
-#include "season/event_codes.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

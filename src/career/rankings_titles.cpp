@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "career/rankings.h"
-#include "season/event_codes.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

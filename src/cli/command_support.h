@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cli/record_json.h"
-#include "data/saved_game_summary.h"
+#include "files/saved_game_summary.h"
 
 namespace tornelio::cli {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/command_support.h"
-#include "data/saved_game.h"
+#include "files/saved_game.h"
 #include "world/saved_tables.h"
 
 namespace tornelio::cli {

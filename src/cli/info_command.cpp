@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "cli/command_support.h"
-#include "data/saved_game.h"
-#include "data/saved_game_summary.h"
+#include "files/saved_game.h"
+#include "files/saved_game_summary.h"
 
 namespace tornelio::cli {
 namespace {

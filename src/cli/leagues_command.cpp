@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cli/command_support.h"
-#include "data/new_game.h"
+#include "setup/new_game.h"
 #include "world/countries.h"
 
 namespace tornelio::cli {

@@ -9,12 +9,12 @@
 #include <random>
 
 #include "cli/command_support.h"
-#include "data/saved_game.h"
 #include "engine/match_engine.h"
+#include "files/saved_game.h"
 #include "matchday/event_line.h"
 #include "matchday/results.h"
 #include "matchday/runner.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/command_support.h"
-#include "data/saved_game.h"
+#include "files/saved_game.h"
 #include "matchday/runner.h"
 #include "world/world.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/command_support.h"
-#include "data/new_game.h"
-#include "data/saved_game.h"
-#include "data/saved_game_summary.h"
+#include "files/saved_game.h"
+#include "files/saved_game_summary.h"
+#include "setup/new_game.h"
 
 namespace tornelio::cli {
 namespace {

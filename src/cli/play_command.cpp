@@ -11,8 +11,8 @@
 
 #include "cli/command_support.h"
 #include "cli/progress_bar.h"
-#include "data/saved_game.h"
-#include "season/headless_play.h"
+#include "files/saved_game.h"
+#include "flow/headless_play.h"
 
 namespace tornelio::cli {
 namespace {

@@ -3,9 +3,9 @@
 #include "career/history_queries.h"
 #include "cli/show_lookup.h"
 #include "cli/show_sheets.h"
-#include "club/money_format.h"
-#include "market/squad.h"
+#include "world/money_format.h"
 #include "world/player_tables.h"
+#include "world/squad.h"
 
 namespace tornelio::cli {
 

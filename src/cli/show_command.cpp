@@ -7,7 +7,7 @@
 
 #include "cli/command_support.h"
 #include "cli/show_sheets.h"
-#include "data/saved_game.h"
+#include "files/saved_game.h"
 
 namespace tornelio::cli {
 namespace {

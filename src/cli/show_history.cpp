@@ -1,6 +1,6 @@
-#include "career/competition_entry_name.h"
 #include "career/history_queries.h"
 #include "cli/show_sheets.h"
+#include "competitions/competition_entry_name.h"
 #include "market/transfer_history.h"
 
 namespace tornelio::cli {

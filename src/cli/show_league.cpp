@@ -1,12 +1,12 @@
-#include "career/competition_entry_name.h"
-#include "career/history.h"
 #include "career/history_queries.h"
+#include "chronicle/history.h"
 #include "cli/command_support.h"
 #include "cli/show_lookup.h"
 #include "cli/show_sheets.h"
-#include "season/country_clubs.h"
-#include "season/event_codes.h"
-#include "season/tables.h"
+#include "competitions/competition_entry_name.h"
+#include "competitions/country_clubs.h"
+#include "competitions/tables.h"
+#include "world/event_codes.h"
 
 namespace tornelio::cli {
 namespace {

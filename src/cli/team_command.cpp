@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cli/command_support.h"
-#include "data/team_file.h"
+#include "files/team_file.h"
 
 namespace tornelio::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "club/accounts.h"
 
-#include "market/squad.h"
+#include "world/squad.h"
 
 namespace tornelio {
 

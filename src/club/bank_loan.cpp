@@ -3,8 +3,8 @@
 #include <array>
 
 #include "club/finances.h"
-#include "club/money_format.h"
 #include "market/market_accounts.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

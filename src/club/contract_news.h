@@ -2,7 +2,7 @@
 // The e-mails about contracts: a player's thanks for a raise and the
 // warnings of a contract ending soon or ended.
 
-#include "career/news.h"
+#include "chronicle/news.h"
 #include "world/world.h"
 
 namespace tornelio {

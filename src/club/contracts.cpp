@@ -4,11 +4,11 @@
 #include <array>
 
 #include "club/contract_news.h"
-#include "club/money_format.h"
 #include "market/player_value.h"
-#include "market/squad.h"
 #include "market/transfers.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
+#include "world/money_format.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

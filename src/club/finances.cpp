@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "market/market_accounts.h"
-#include "market/squad.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "club/finances.h"
-#include "club/money_format.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "career/news.h"
-#include "club/money_format.h"
+#include "chronicle/news.h"
 #include "club/team_morale.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "club/money_format.h"
 #include "club/stadium_works.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

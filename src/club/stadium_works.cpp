@@ -7,8 +7,8 @@
 #include <span>
 
 #include "club/finances.h"
-#include "club/money_format.h"
 #include "market/market_accounts.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

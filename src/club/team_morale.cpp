@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "career/news.h"
+#include "chronicle/news.h"
 
 namespace tornelio {
 namespace {

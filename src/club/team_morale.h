@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "career/squad_events.h"
+#include "club/squad_events.h"
 #include "world/world.h"
 
 namespace tornelio {

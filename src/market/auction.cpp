@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "club/money_format.h"
 #include "market/league_clubs.h"
-#include "market/squad.h"
 #include "market/transfers.h"
 #include "world/countries.h"
+#include "world/money_format.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

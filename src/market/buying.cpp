@@ -1,10 +1,10 @@
 #include "market/buying.h"
 
-#include "club/money_format.h"
 #include "market/loans.h"
 #include "market/market_accounts.h"
 #include "market/transfer_window.h"
 #include "market/transfers.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "market/league_clubs.h"
-#include "market/squad.h"
 #include "market/transfer_window.h"
 #include "market/transfers.h"
 #include "world/countries.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

@@ -1,8 +1,8 @@
 #include "market/loans.h"
 
 #include "market/market_news.h"
-#include "market/squad.h"
 #include "market/transfers.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

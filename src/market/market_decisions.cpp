@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "market/squad.h"
 #include "market/transfer_window.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "career/news.h"
+#include "chronicle/news.h"
 #include "world/world.h"
 
 namespace tornelio {

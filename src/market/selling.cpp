@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "club/money_format.h"
 #include "market/league_clubs.h"
 #include "market/loans.h"
 #include "market/market_news.h"
-#include "market/squad.h"
 #include "market/transfers.h"
+#include "world/money_format.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

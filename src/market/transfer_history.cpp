@@ -1,6 +1,6 @@
 #include "market/transfer_history.h"
 
-#include "club/money_format.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {

@@ -6,7 +6,7 @@
 #include "market/league_clubs.h"
 #include "market/market_accounts.h"
 #include "market/market_news.h"
-#include "market/squad.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

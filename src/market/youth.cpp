@@ -4,8 +4,8 @@
 
 #include "market/market_accounts.h"
 #include "market/player_value.h"
-#include "market/squad.h"
 #include "market/transfers.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

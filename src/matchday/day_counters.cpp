@@ -1,6 +1,6 @@
 #include "matchday/day_counters.h"
 
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

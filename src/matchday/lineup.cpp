@@ -5,10 +5,10 @@
 
 #include "engine/match_engine.h"
 #include "engine/rating.h"
-#include "market/squad.h"
 #include "world/money.h"
 #include "world/player_rules.h"
 #include "world/player_tables.h"
+#include "world/squad.h"
 
 namespace tornelio {
 

@@ -3,7 +3,7 @@
 
 #include "matchday/lineup.h"
 #include "matchday/tournament_games.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

@@ -6,9 +6,9 @@
 #include "club/contracts.h"
 #include "engine/position_codes.h"
 #include "engine/rating.h"
-#include "market/squad.h"
 #include "matchday/lineup.h"
 #include "world/player_tables.h"
+#include "world/squad.h"
 
 namespace tornelio {
 

@@ -4,12 +4,12 @@
 #include "career/coach_records.h"
 #include "club/finances.h"
 #include "club/team_morale.h"
+#include "competitions/tables.h"
 #include "engine/match_engine.h"
-#include "market/squad.h"
 #include "matchday/results.h"
-#include "season/event_codes.h"
-#include "season/tables.h"
+#include "world/event_codes.h"
 #include "world/money.h"
+#include "world/squad.h"
 
 namespace tornelio {
 

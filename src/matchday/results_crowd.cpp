@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "matchday/results.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 #include "world/money.h"
 
 namespace tornelio {

@@ -2,12 +2,12 @@
 // records of the players of the final elevens and of those substituted off.
 #include <algorithm>
 
+#include "competitions/nt_tournament.h"
 #include "engine/match_engine.h"
 #include "matchday/grades.h"
 #include "matchday/player_stats.h"
 #include "matchday/results.h"
-#include "season/event_codes.h"
-#include "season/nt_tournament.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

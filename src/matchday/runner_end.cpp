@@ -1,16 +1,16 @@
 // The end of a group: results applied, knockout ties and level games of the
 // club world championship settled by penalties, reports filed, and the close
 // of the day with each competition's counters.
+#include "competitions/club_world_cup.h"
+#include "competitions/national_cup.h"
+#include "competitions/nt_stages.h"
+#include "competitions/state_championship.h"
+#include "competitions/super_cup.h"
 #include "matchday/day_counters.h"
 #include "matchday/grades.h"
 #include "matchday/results.h"
 #include "matchday/runner.h"
-#include "season/club_world_cup.h"
-#include "season/event_codes.h"
-#include "season/national_cup.h"
-#include "season/nt_stages.h"
-#include "season/state_championship.h"
-#include "season/super_cup.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

@@ -3,8 +3,8 @@
 #include "matchday/lineup.h"
 #include "matchday/results.h"
 #include "matchday/runner.h"
-#include "season/event_codes.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

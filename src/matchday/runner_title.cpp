@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "competitions/nt_texts.h"
+#include "competitions/nt_tournament.h"
 #include "matchday/runner.h"
-#include "season/event_codes.h"
-#include "season/nt_texts.h"
-#include "season/nt_tournament.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

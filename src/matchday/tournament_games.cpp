@@ -1,9 +1,9 @@
 #include "matchday/tournament_games.h"
 
-#include "season/club_world_cup.h"
-#include "season/event_codes.h"
-#include "season/nt_stages.h"
-#include "season/nt_tournament.h"
+#include "competitions/club_world_cup.h"
+#include "competitions/nt_stages.h"
+#include "competitions/nt_tournament.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 

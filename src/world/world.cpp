@@ -30,10 +30,6 @@ void ClearWorld(World& w) {
   w.confrontos.clear();
   w.relatorios.clear();
   w.matchLineups.clear();
-  w.teamFileIndex.clear();
-  w.teamHeaders.clear();
-  w.teamSquads.clear();
-  w.teamFileNames.clear();
   w.invitationSlots.fill(-1);
   if (w.players.empty()) w.players.emplace_back();
   w.players[0].clube = -1;

@@ -11,10 +11,8 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
-#include "data/team_file.h"
 #include "world/club_rosters.h"
 #include "world/date.h"
 #include "world/random.h"
@@ -30,7 +28,6 @@
 #include "world/records/match.h"
 #include "world/records/match_report.h"
 #include "world/records/player.h"
-#include "world/records/team_files.h"
 #include "world/row_index.h"
 
 namespace tornelio {
@@ -99,12 +96,6 @@ struct World {
   // up with appended players.
   mutable ClubRosters rosters;
 
-  // Working copies of the team files while a new game is built.
-  std::vector<TeamFileIndexEntry> teamFileIndex;
-  std::vector<ClubHeader> teamHeaders;
-  std::vector<ClubSquad> teamSquads;
-  std::vector<std::filesystem::path> teamFileNames;
-
   Rng rng;
 };
 
@@ -130,9 +121,8 @@ int FindCountryLeague(const World& w, int countryCode);
 Date Today(const World& w);
 
 // Prepares the tables for a new game: empties the head-to-head history, the
-// reports, the lineups and the team-file working tables, empties the
-// invitation slots and marks the placeholder player (created if missing) as
-// without a club.
+// reports and the lineups, empties the invitation slots and marks the
+// placeholder player (created if missing) as without a club.
 void ClearWorld(World& w);
 
 }  // namespace tornelio

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "season/event_codes.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 #include "world/world.h"
 
 namespace tornelio::test {

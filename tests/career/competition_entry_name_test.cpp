@@ -1,8 +1,8 @@
-#include "career/competition_entry_name.h"
+#include "competitions/competition_entry_name.h"
 
 #include <gtest/gtest.h>
 
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

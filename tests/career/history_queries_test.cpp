@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "matchday/player_stats.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -1,13 +1,13 @@
 // The turn's squad events and the death of a very old player.
 
-#include "career/squad_events.h"
+#include "club/squad_events.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "career/news.h"
-#include "season/event_codes.h"
+#include "chronicle/news.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

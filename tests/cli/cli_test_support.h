@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "data/team_file.h"
+#include "files/team_file.h"
 
 namespace tornelio::testing {
 

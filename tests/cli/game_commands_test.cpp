@@ -5,10 +5,10 @@
 
 #include "cli/cli_test_support.h"
 #include "cli/dump_command.h"
-#include "data/saved_game.h"
-#include "data/saved_game_format.h"
-#include "data/saved_game_test_world.h"
-#include "data/team_test_support.h"
+#include "files/saved_game.h"
+#include "files/saved_game_format.h"
+#include "files/saved_game_test_world.h"
+#include "files/team_test_support.h"
 
 namespace tornelio {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "career/history.h"
+#include "chronicle/history.h"
 #include "cli/cli_test_support.h"
-#include "data/saved_game.h"
-#include "data/team_test_support.h"
-#include "season/event_codes.h"
+#include "files/saved_game.h"
+#include "files/team_test_support.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

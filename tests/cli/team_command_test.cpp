@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/cli_test_support.h"
-#include "data/team_file.h"
-#include "data/team_test_support.h"
+#include "files/team_file.h"
+#include "files/team_test_support.h"
 
 namespace tornelio {
 namespace {

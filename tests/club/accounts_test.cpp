@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "market/squad.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

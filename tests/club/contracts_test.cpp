@@ -7,7 +7,7 @@
 #include "club/contract_news.h"
 #include "club_world.h"
 #include "market/player_value.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

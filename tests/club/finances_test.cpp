@@ -7,7 +7,7 @@
 
 #include "club/finances_screen.h"
 #include "club_world.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -1,4 +1,4 @@
-#include "club/money_format.h"
+#include "world/money_format.h"
 
 #include <gtest/gtest.h>
 

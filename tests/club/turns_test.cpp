@@ -2,7 +2,7 @@
 // game: who plays first, the team morale, the next-match label, the header,
 // the automatic save and the national-team invitations.
 
-#include "club/turns.h"
+#include "flow/turns.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "../data/new_game_support.h"
-#include "career/news.h"
-#include "data/new_game.h"
+#include "chronicle/news.h"
+#include "competitions/fixtures.h"
+#include "competitions/nt_call_ups.h"
+#include "competitions/nt_tournament.h"
 #include "market/market_decisions.h"
-#include "season/event_codes.h"
-#include "season/fixtures.h"
-#include "season/nt_call_ups.h"
-#include "season/nt_tournament.h"
+#include "setup/new_game.h"
+#include "setup/new_game_support.h"
 #include "world/brazil_states.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "data/saved_game.h"
-#include "data/saved_game_format.h"
-#include "data/saved_game_summary.h"
-#include "data/saved_game_test_world.h"
-#include "data/settings.h"
-#include "data/team_file.h"
-#include "data/team_test_support.h"
+#include "files/saved_game.h"
+#include "files/saved_game_format.h"
+#include "files/saved_game_summary.h"
+#include "files/saved_game_test_world.h"
+#include "files/settings.h"
+#include "files/team_file.h"
+#include "files/team_test_support.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/seed_corpora.h"
 

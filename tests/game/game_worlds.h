@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/new_game.h"
+#include "setup/new_game.h"
 #include "world/world.h"
 
 namespace tornelio::testing {

@@ -7,9 +7,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "data/saved_game_format.h"
+#include "files/saved_game_format.h"
+#include "flow/headless_play.h"
 #include "game_worlds.h"
-#include "season/headless_play.h"
 
 namespace tornelio::testing {
 namespace {

@@ -2,9 +2,9 @@
 // the world's rules checked after every match day.
 #include <gtest/gtest.h>
 
+#include "flow/headless_play.h"
+#include "flow/world_invariants.h"
 #include "game_worlds.h"
-#include "season/headless_play.h"
-#include "season/world_invariants.h"
 
 namespace tornelio::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/team_file.h"
+#include "files/team_file.h"
 
 namespace tornelio::testing {
 

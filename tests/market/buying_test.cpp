@@ -8,8 +8,8 @@
 #include "market/loans.h"
 #include "market/market_decisions.h"
 #include "market/player_search.h"
-#include "market/squad.h"
 #include "market_world.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

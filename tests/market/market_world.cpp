@@ -1,7 +1,7 @@
 #include "market_world.h"
 
 #include "market/player_value.h"
-#include "market/squad.h"
+#include "world/squad.h"
 
 namespace tornelio::market_test {
 

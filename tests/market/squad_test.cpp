@@ -1,10 +1,10 @@
 // Squad counts, wage bills and the market list, recomputed from Players.
 
-#include "market/squad.h"
+#include "world/squad.h"
 
 #include <gtest/gtest.h>
 
-#include "market/market_list.h"
+#include "world/market_list.h"
 #include "world/player_tables.h"
 
 namespace tornelio {

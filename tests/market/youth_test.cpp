@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "market/player_value.h"
-#include "market/squad.h"
 #include "market_world.h"
+#include "world/squad.h"
 
 namespace tornelio {
 namespace {

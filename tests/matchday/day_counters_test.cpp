@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "matchday_world.h"
-#include "season/event_codes.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "competitions/national_cup.h"
 #include "matchday/lineup_screen.h"
 #include "matchday/runner.h"
 #include "matchday_world.h"
-#include "season/event_codes.h"
-#include "season/national_cup.h"
+#include "world/event_codes.h"
 #include "world/money.h"
 
 namespace tornelio {

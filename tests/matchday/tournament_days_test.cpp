@@ -6,12 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "competitions/national_cup.h"
+#include "competitions/nt_stages.h"
+#include "competitions/nt_tournament.h"
 #include "matchday/runner.h"
 #include "matchday_world.h"
-#include "season/event_codes.h"
-#include "season/national_cup.h"
-#include "season/nt_stages.h"
-#include "season/nt_tournament.h"
+#include "world/event_codes.h"
 
 namespace tornelio {
 namespace {

@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "data/new_game_support.h"
-#include "data/saved_game.h"
+#include "files/saved_game.h"
+#include "setup/new_game_support.h"
 #include "ui/common_modal_helpers.h"
 #include "ui/new_game/club_choice_screen.h"
 #include "ui/new_game/country_grid.h"
@@ -96,20 +96,21 @@ class NewGameScreensTest : public ::testing::Test {
   }
   void TearDown() override { CloseAllWindows(); }
 
-  static std::unique_ptr<World> ScannedWorld() {
+  // A new world; the club files are scanned again into `files_`.
+  std::unique_ptr<World> ScannedWorld() {
     auto world = std::make_unique<World>(5);
     ClearWorld(*world);
-    ScanClubFiles(*world, db_->dir());
+    ScanClubFiles(files_, db_->dir());
     return world;
   }
 
   // Brasil's league created, ready for the club choice of `coaches`.
-  static std::unique_ptr<World> WorldForChoice(int clubsPerDivision, int coaches) {
+  std::unique_ptr<World> WorldForChoice(int clubsPerDivision, int coaches) {
     auto world = ScannedWorld();
     RealModeChoice choice;
     choice.markedCountries = {kBrasil};
     choice.clubsPerDivision = clubsPerDivision;
-    EXPECT_EQ(StartRealMode(*world, choice), "");
+    EXPECT_EQ(StartRealMode(*world, files_, choice), "");
     world->gs.humanClubCount = coaches;
     return world;
   }
@@ -117,13 +118,14 @@ class NewGameScreensTest : public ::testing::Test {
   static NewGameFolders Folders() { return {db_->dir(), {db_->settingsFile(), {}}}; }
 
   static TestDatabase* db_;
+  NewGameFiles files_;
 };
 
 TestDatabase* NewGameScreensTest::db_ = nullptr;
 
 TEST_F(NewGameScreensTest, StartingWithoutALeagueShowsTheMessageAndStays) {
   auto world = ScannedWorld();
-  GameModeScreen screen(*world, db_->dir());
+  GameModeScreen screen(*world, files_, db_->dir());
   bool started = false;
   QObject::connect(&screen, &GameModeScreen::realModeStarted, [&] { started = true; });
   const auto seen = AnswerNextModal("OK");
@@ -137,7 +139,7 @@ TEST_F(NewGameScreensTest, StartingWithoutALeagueShowsTheMessageAndStays) {
 
 TEST_F(NewGameScreensTest, StartingWithMarkedLeaguesCreatesTheirClubs) {
   auto world = ScannedWorld();
-  GameModeScreen screen(*world, db_->dir());
+  GameModeScreen screen(*world, files_, db_->dir());
   bool started = false;
   QObject::connect(&screen, &GameModeScreen::realModeStarted, [&] { started = true; });
   CountryGrid* grid = screen.leagueGrid();
@@ -175,7 +177,7 @@ TEST_F(NewGameScreensTest, CompetitionBoxesFollowTheMainCountry) {
        "Jogar Liga Europa da UEFA", false},
   };
   auto world = ScannedWorld();
-  GameModeScreen screen(*world, db_->dir());
+  GameModeScreen screen(*world, files_, db_->dir());
   screen.show();
   auto* mainCountry = screen.findChild<QComboBox*>();
   auto boxes = screen.findChildren<QCheckBox*>();
@@ -192,7 +194,7 @@ TEST_F(NewGameScreensTest, CompetitionBoxesFollowTheMainCountry) {
 
 TEST_F(NewGameScreensTest, ContinentalAndNationalTeamBoxesDependOnTheFirstCup) {
   auto world = ScannedWorld();
-  GameModeScreen screen(*world, db_->dir());
+  GameModeScreen screen(*world, files_, db_->dir());
   auto boxes = screen.findChildren<QCheckBox*>();
   QCheckBox* continental1 = boxes[2];
   QCheckBox* continental2 = boxes[3];
@@ -212,7 +214,7 @@ TEST_F(NewGameScreensTest, ContinentalAndNationalTeamBoxesDependOnTheFirstCup) {
 
 TEST_F(NewGameScreensTest, CustomModeDisablesTheRealModeControls) {
   auto world = ScannedWorld();
-  GameModeScreen screen(*world, db_->dir());
+  GameModeScreen screen(*world, files_, db_->dir());
   bool custom = false;
   QObject::connect(&screen, &GameModeScreen::customModeChosen, [&] { custom = true; });
 
@@ -239,7 +241,7 @@ TEST_F(NewGameScreensTest, CustomChampionshipContinuesOnlyFromFortyTwoClubs) {
   };
   for (const Case& c : cases) {
     auto world = ScannedWorld();
-    CustomChampionshipScreen screen(*world, db_->dir());
+    CustomChampionshipScreen screen(*world, files_, db_->dir());
     for (int country : c.marked)
       screen.countryGrid()->toggleMark(screen.countryGrid()->rowOf(country));
     SCOPED_TRACE(c.clubs);
@@ -251,7 +253,7 @@ TEST_F(NewGameScreensTest, CustomChampionshipContinuesOnlyFromFortyTwoClubs) {
 
 TEST_F(NewGameScreensTest, CustomChampionshipBuildsOneLeagueOfTheMarkedClubs) {
   auto world = ScannedWorld();
-  CustomChampionshipScreen screen(*world, db_->dir());
+  CustomChampionshipScreen screen(*world, files_, db_->dir());
   bool started = false;
   QObject::connect(&screen, &CustomChampionshipScreen::started, [&] { started = true; });
   for (int country : {kUruguai, kParaguai, kChile})
@@ -331,7 +333,8 @@ TEST_F(NewGameScreensTest, LoadingBuildsTheWorldAndReportsTheFirstScreen) {
   const int club = TenClubScreenChoices(*world, 0)[5].club;
   ResetHumanClubs(*world);
   ASSERT_EQ(ChooseClub(*world, names, 1, "Ana", club), "");
-  LoadingScreen screen(std::move(world), names, db_->dir(), {db_->settingsFile(), {}});
+  LoadingScreen screen(std::move(world), std::move(files_), names, db_->dir(),
+                       {db_->settingsFile(), {}});
   bool built = false;
   QObject::connect(&screen, &LoadingScreen::built, [&] { built = true; });
 

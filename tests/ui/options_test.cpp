@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "common_modal_helpers.h"
-#include "data/saved_game_test_world.h"
-#include "data/settings.h"
-#include "data/settings_colours.h"
+#include "files/saved_game_test_world.h"
+#include "files/settings.h"
+#include "files/settings_colours.h"
 #include "ui/options/colours_screen.h"
 #include "ui/options/options_screen.h"
 

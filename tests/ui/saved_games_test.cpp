@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "common_modal_helpers.h"
-#include "data/saved_game.h"
-#include "data/saved_game_test_world.h"
+#include "files/saved_game.h"
+#include "files/saved_game_test_world.h"
 #include "ui/saved_games/load_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 

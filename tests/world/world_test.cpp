@@ -94,10 +94,6 @@ class ClearWorldTest : public ::testing::Test {
     w.confrontos.resize(2);
     w.relatorios.resize(2);
     w.matchLineups.resize(2);
-    w.teamFileIndex.resize(2);
-    w.teamHeaders.resize(2);
-    w.teamSquads.resize(2);
-    w.teamFileNames.resize(2);
     w.invitationSlots = {3, 4, 5, 6};
     w.fixtures.resize(2);
     w.eventosRelatorio.resize(2);
@@ -111,10 +107,6 @@ TEST_F(ClearWorldTest, EmptiesTheNewGameTablesAndSlots) {
   EXPECT_TRUE(w.confrontos.empty());
   EXPECT_TRUE(w.relatorios.empty());
   EXPECT_TRUE(w.matchLineups.empty());
-  EXPECT_TRUE(w.teamFileIndex.empty());
-  EXPECT_TRUE(w.teamHeaders.empty());
-  EXPECT_TRUE(w.teamSquads.empty());
-  EXPECT_TRUE(w.teamFileNames.empty());
   EXPECT_EQ(w.invitationSlots, (std::array<int32, kInvitationSlots>{-1, -1, -1, -1}));
   EXPECT_EQ(w.players[0].clube, -1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Generated clubs and national teams as the game's team-file records.
 
-#include "data/team_file.h"
+#include "files/team_file.h"
 #include "model.h"
 
 namespace tornelio::gendb {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data/new_game.h"
-#include "data/team_file.h"
-#include "season/headless_play.h"
-#include "season/world_invariants.h"
+#include "files/team_file.h"
+#include "flow/headless_play.h"
+#include "flow/world_invariants.h"
+#include "setup/new_game.h"
 #include "world/countries.h"
 
 namespace {

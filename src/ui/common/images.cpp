@@ -1,6 +1,6 @@
 #include "ui/common/images.h"
 
-#include "data/image_paths.h"
+#include "files/image_paths.h"
 
 namespace tornelio::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <vector>
 
-#include "data/settings_colours.h"
+#include "files/settings_colours.h"
 
 namespace tornelio::ui {
 namespace {

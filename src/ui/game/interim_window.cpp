@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "data/game_mode.h"
-#include "data/saved_game_summary.h"
+#include "files/saved_game_summary.h"
+#include "setup/game_mode.h"
 #include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/utf8_text.h"

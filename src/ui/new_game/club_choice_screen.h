@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "data/game_mode.h"
+#include "setup/game_mode.h"
 #include "world/world.h"
 
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/game_mode.h"
+#include "setup/game_mode.h"
 
 namespace tornelio::ui {
 

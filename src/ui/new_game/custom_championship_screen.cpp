@@ -27,10 +27,10 @@ QLabel* CounterValue() {
 
 }  // namespace
 
-CustomChampionshipScreen::CustomChampionshipScreen(World& world,
+CustomChampionshipScreen::CustomChampionshipScreen(World& world, NewGameFiles& files,
                                                    const std::filesystem::path& dataDir,
                                                    QWidget* parent)
-    : QWidget(parent), world_(world), listed_(CustomChampionshipCountries(world)) {
+    : QWidget(parent), world_(world), files_(files), listed_(CustomChampionshipCountries(files)) {
   setWindowTitle(QStringLiteral("Campeonato personalizado"));
   ApplyBackground(this);
   grid_ = new CountryGrid(listed_, dataDir);
@@ -116,7 +116,7 @@ void CustomChampionshipScreen::showSelection() {
 void CustomChampionshipScreen::start() {
   const CustomChoice choice{grid_->markedCountries(), tenClubs_->isChecked() ? 10 : 20,
                             cup_->isChecked()};
-  if (StartCustomMode(world_, choice)) emit started();
+  if (StartCustomMode(world_, files_, choice)) emit started();
 }
 
 }  // namespace tornelio::ui

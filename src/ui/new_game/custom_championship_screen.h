@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "data/game_mode.h"
+#include "setup/game_mode.h"
 #include "world/world.h"
 
 class QCheckBox;
@@ -20,7 +20,9 @@ class CountryGrid;
 class CustomChampionshipScreen : public QWidget {
   Q_OBJECT
  public:
-  CustomChampionshipScreen(World& world, const std::filesystem::path& dataDir,
+  // `files` holds the scanned club files; the start fills `world` with the
+  // custom league and its clubs.
+  CustomChampionshipScreen(World& world, NewGameFiles& files, const std::filesystem::path& dataDir,
                            QWidget* parent = nullptr);
 
   CountryGrid* countryGrid() const { return grid_; }
@@ -40,6 +42,7 @@ class CustomChampionshipScreen : public QWidget {
   void start();
 
   World& world_;
+  NewGameFiles& files_;
   std::vector<OfferedLeague> listed_;
   CountryGrid* grid_ = nullptr;
   QLabel* countries_ = nullptr;

@@ -21,8 +21,9 @@
 
 namespace tornelio::ui {
 
-GameModeScreen::GameModeScreen(World& world, const std::filesystem::path& dataDir, QWidget* parent)
-    : QWidget(parent), world_(world), offered_(OfferedLeagues(world)) {
+GameModeScreen::GameModeScreen(World& world, NewGameFiles& files,
+                               const std::filesystem::path& dataDir, QWidget* parent)
+    : QWidget(parent), world_(world), files_(files), offered_(OfferedLeagues(files)) {
   setWindowTitle(QStringLiteral("Novo Jogo"));
   ApplyBackground(this);
   SetCompetitionBox(boxes_, CompetitionBox::kCup, true);
@@ -222,7 +223,7 @@ void GameModeScreen::start() {
     emit customModeChosen();
     return;
   }
-  const std::string refused = StartRealMode(world_, realModeChoice());
+  const std::string refused = StartRealMode(world_, files_, realModeChoice());
   if (!refused.empty()) {
     Inform(this, FromUtf8(refused));
     return;

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "data/game_mode.h"
+#include "setup/game_mode.h"
 #include "world/world.h"
 
 class QButtonGroup;
@@ -22,8 +22,10 @@ class CountryGrid;
 class GameModeScreen : public QWidget {
   Q_OBJECT
  public:
-  // `world` holds the scanned club files; the real mode's start fills it.
-  GameModeScreen(World& world, const std::filesystem::path& dataDir, QWidget* parent = nullptr);
+  // `files` holds the scanned club files; the real mode's start fills
+  // `world` with the leagues and their clubs.
+  GameModeScreen(World& world, NewGameFiles& files, const std::filesystem::path& dataDir,
+                 QWidget* parent = nullptr);
 
   CountryGrid* leagueGrid() const { return grid_; }
   int coachCount() const;
@@ -49,6 +51,7 @@ class GameModeScreen : public QWidget {
   RealModeChoice realModeChoice() const;
 
   World& world_;
+  NewGameFiles& files_;
   std::vector<OfferedLeague> offered_;
   CompetitionBoxes boxes_;
   QRadioButton* realMode_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "data/database_loading.h"
+#include "setup/database_loading.h"
 
 namespace tornelio::ui {
 namespace {
@@ -15,11 +15,12 @@ constexpr int kStartDelayMs = 500;
 
 }  // namespace
 
-LoadingScreen::LoadingScreen(std::unique_ptr<World> world, const HumanCoachNames& names,
-                             const std::filesystem::path& dataDir, SettingsLocation settings,
-                             QWidget* parent)
+LoadingScreen::LoadingScreen(std::unique_ptr<World> world, NewGameFiles files,
+                             const HumanCoachNames& names, const std::filesystem::path& dataDir,
+                             SettingsLocation settings, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
       world_(std::move(world)),
+      files_(std::move(files)),
       names_(names),
       dataDir_(dataDir),
       settings_(std::move(settings)),
@@ -78,15 +79,16 @@ void LoadingScreen::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
-// The world is handed to the worker and touched by nobody else until the
-// worker reports the end; progress reaches the bar through queued calls.
+// The world and the club files are handed to the worker and touched by
+// nobody else until the worker reports the end; progress reaches the bar
+// through queued calls.
 void LoadingScreen::startWork() {
   const ProgressCallback progress = [this](int percent) {
     QMetaObject::invokeMethod(
         this, [this, percent] { showProgress(percent); }, Qt::QueuedConnection);
   };
   worker_ = std::thread([this, progress] {
-    LoadDatabase(*world_, dataDir_, names_, progress);
+    LoadDatabase(*world_, files_, dataDir_, names_, progress);
     const FirstScreen first = SetUpWorld(*world_, SettingsFile(settings_), progress);
     QMetaObject::invokeMethod(
         this,

@@ -9,9 +9,9 @@
 #include <memory>
 #include <thread>
 
-#include "data/game_mode.h"
-#include "data/settings.h"
-#include "data/world_setup.h"
+#include "files/settings.h"
+#include "setup/game_mode.h"
+#include "setup/world_setup.h"
 #include "world/world.h"
 
 class QProgressBar;
@@ -21,8 +21,9 @@ namespace tornelio::ui {
 class LoadingScreen : public QWidget {
   Q_OBJECT
  public:
-  // `world` holds the league clubs and the human coaches' clubs.
-  LoadingScreen(std::unique_ptr<World> world, const HumanCoachNames& names,
+  // `world` holds the league clubs and the human coaches' clubs, `files`
+  // the club files they were created from.
+  LoadingScreen(std::unique_ptr<World> world, NewGameFiles files, const HumanCoachNames& names,
                 const std::filesystem::path& dataDir, SettingsLocation settings,
                 QWidget* parent = nullptr);
   ~LoadingScreen() override;
@@ -43,6 +44,7 @@ class LoadingScreen : public QWidget {
   void startWork();
 
   std::unique_ptr<World> world_;
+  NewGameFiles files_;
   HumanCoachNames names_;
   std::filesystem::path dataDir_;
   SettingsLocation settings_;

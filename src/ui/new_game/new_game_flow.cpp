@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "data/new_game.h"
-#include "season/state_groups.h"
+#include "competitions/state_groups.h"
+#include "setup/new_game.h"
 #include "ui/game/interim_window.h"
 #include "ui/new_game/club_choice_screen.h"
 #include "ui/new_game/custom_championship_screen.h"
@@ -17,17 +17,18 @@ namespace {
 constexpr int kTwentyClubFormat = 2;
 
 // One new game from the game-mode screen to the first window. It owns the
-// world being built and the screen on show, and deletes itself at the end.
+// world being built, the club files it is built from and the screen on
+// show, and deletes itself at the end.
 class NewGameFlow : public QObject {
  public:
   NewGameFlow(QWidget* menu, NewGameFolders folders)
       : menu_(menu), folders_(std::move(folders)), world_(std::make_unique<World>(ClockSeed())) {
     ClearWorld(*world_);
-    ScanClubFiles(*world_, folders_.dataDir);
+    ScanClubFiles(files_, folders_.dataDir);
   }
 
   void start() {
-    auto* screen = new GameModeScreen(*world_, folders_.dataDir);
+    auto* screen = new GameModeScreen(*world_, files_, folders_.dataDir);
     connect(screen, &GameModeScreen::backToMenu, this, &NewGameFlow::backToMenu);
     connect(screen, &GameModeScreen::realModeStarted, this, &NewGameFlow::openClubChoice);
     connect(screen, &GameModeScreen::customModeChosen, this, &NewGameFlow::openCustom);
@@ -58,7 +59,7 @@ class NewGameFlow : public QObject {
   }
 
   void openCustom() {
-    auto* screen = new CustomChampionshipScreen(*world_, folders_.dataDir);
+    auto* screen = new CustomChampionshipScreen(*world_, files_, folders_.dataDir);
     connect(screen, &CustomChampionshipScreen::backToMenu, this, &NewGameFlow::backToMenu);
     connect(screen, &CustomChampionshipScreen::started, this, &NewGameFlow::openClubChoice);
     show(screen);
@@ -78,8 +79,8 @@ class NewGameFlow : public QObject {
   }
 
   void openLoading(ClubChoiceScreen* choice) {
-    auto* loading = new LoadingScreen(std::move(world_), choice->coachNames(), folders_.dataDir,
-                                      folders_.settings, choice);
+    auto* loading = new LoadingScreen(std::move(world_), std::move(files_), choice->coachNames(),
+                                      folders_.dataDir, folders_.settings, choice);
     connect(loading, &LoadingScreen::built, this, [this, loading] {
       finished_ = true;
       OpenFirstScreen(loading->takeWorld(), current_);
@@ -91,6 +92,7 @@ class NewGameFlow : public QObject {
   QPointer<QWidget> menu_;
   NewGameFolders folders_;
   std::unique_ptr<World> world_;
+  NewGameFiles files_;
   QWidget* current_ = nullptr;  // the set-up screen on show
   bool finished_ = false;
 };

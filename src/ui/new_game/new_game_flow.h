@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "data/settings.h"
+#include "files/settings.h"
 
 namespace tornelio::ui {
 

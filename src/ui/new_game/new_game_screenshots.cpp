@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QObject>
 
-#include "season/state_groups.h"
+#include "competitions/state_groups.h"
 #include "ui/common/screenshots.h"
 #include "ui/game/interim_window.h"
 #include "ui/new_game/club_choice_screen.h"
@@ -20,28 +20,24 @@ namespace {
 
 constexpr std::uint64_t kScreenshotSeed = 11;
 
-// Keeps a screen's world alive as long as the screen.
-class WorldHolder : public QObject {
+// A world being set up and the club files scanned for it, kept alive by
+// the screen that shows them.
+class SetUp : public QObject {
  public:
-  WorldHolder(std::unique_ptr<World> world, QObject* owner)
-      : QObject(owner), world_(std::move(world)) {}
+  explicit SetUp(const std::filesystem::path& dataDir) : world(kScreenshotSeed) {
+    ClearWorld(world);
+    ScanClubFiles(files, dataDir);
+  }
 
- private:
-  std::unique_ptr<World> world_;
+  template <typename Screen>
+  Screen* ownedBy(Screen* screen) {
+    setParent(screen);
+    return screen;
+  }
+
+  World world;
+  NewGameFiles files;
 };
-
-std::unique_ptr<World> ScannedWorld(const std::filesystem::path& dataDir) {
-  auto world = std::make_unique<World>(kScreenshotSeed);
-  ClearWorld(*world);
-  ScanClubFiles(*world, dataDir);
-  return world;
-}
-
-template <typename Screen>
-Screen* Owning(std::unique_ptr<World> world, Screen* screen) {
-  new WorldHolder(std::move(world), screen);
-  return screen;
-}
 
 // The first few countries marked, as a player starting out would.
 void MarkFirst(CountryGrid* grid, int count) {
@@ -49,55 +45,57 @@ void MarkFirst(CountryGrid* grid, int count) {
     grid->toggleMark(row);
 }
 
-// A world whose leagues are created, ready for the club choice.
-std::unique_ptr<World> WorldForChoice(const std::filesystem::path& dataDir, int clubsPerDivision) {
-  auto world = ScannedWorld(dataDir);
+// Every offered league created, ready for the club choice.
+void CreateLeagues(SetUp& setUp, int clubsPerDivision) {
+  World& w = setUp.world;
+  const std::vector<OfferedLeague> offered = OfferedLeagues(setUp.files);
   RealModeChoice choice;
-  for (const OfferedLeague& league : OfferedLeagues(*world))
+  for (const OfferedLeague& league : offered)
     choice.markedCountries.push_back(league.countryCode);
-  choice.mainCountry = PreselectedMainCountry(OfferedLeagues(*world));
+  choice.mainCountry = PreselectedMainCountry(offered);
   choice.clubsPerDivision = clubsPerDivision;
   choice.boxes.cup = choice.boxes.states = true;
-  StartRealMode(*world, choice);
-  world->gs.humanClubCount = 2;
-  if (world->gs.stateChampsEnabled != 0) FormStateGroups(*world);
-  ApplyRegionalFourthLevel(*world);
-  return world;
+  StartRealMode(w, setUp.files, choice);
+  w.gs.humanClubCount = 2;
+  if (w.gs.stateChampsEnabled != 0) FormStateGroups(w);
+  ApplyRegionalFourthLevel(w);
 }
 
 QWidget* ClubChoiceShot(const std::filesystem::path& dataDir, int clubsPerDivision) {
-  auto world = WorldForChoice(dataDir, clubsPerDivision);
-  World& w = *world;
+  auto* setUp = new SetUp(dataDir);
+  CreateLeagues(*setUp, clubsPerDivision);
+  World& w = setUp->world;
   ClubChoiceScreen* screen =
       clubsPerDivision == 10 ? MakeTenClubChoice(w, dataDir) : MakeTwentyClubChoice(w, dataDir);
   screen->nameBox()->setText(QStringLiteral("Carlos Andrade"));
   const std::array<ClubOption, kTenClubScreenPlaces> places =
       TenClubScreenChoices(w, PreselectedChoiceLeague(w));
   screen->pickClub(places[3].club);
-  return Owning(std::move(world), screen);
+  return setUp->ownedBy(screen);
 }
 
 }  // namespace
 
 void AddNewGameScreenshots() {
   RegisterScreenshot(QStringLiteral("novo_jogo_modo"), [](ScreenshotEnv& env) -> QWidget* {
-    auto world = ScannedWorld(env.dataDir);
-    auto* screen = new GameModeScreen(*world, env.dataDir);
+    auto* setUp = new SetUp(env.dataDir);
+    auto* screen = setUp->ownedBy(new GameModeScreen(setUp->world, setUp->files, env.dataDir));
     MarkFirst(screen->leagueGrid(), 2);
-    return Owning(std::move(world), screen);
+    return screen;
   });
   RegisterScreenshot(QStringLiteral("novo_jogo_personalizado"), [](ScreenshotEnv& env) -> QWidget* {
-    auto world = ScannedWorld(env.dataDir);
-    auto* screen = new CustomChampionshipScreen(*world, env.dataDir);
+    auto* setUp = new SetUp(env.dataDir);
+    auto* screen =
+        setUp->ownedBy(new CustomChampionshipScreen(setUp->world, setUp->files, env.dataDir));
     MarkFirst(screen->countryGrid(), 3);
-    return Owning(std::move(world), screen);
+    return screen;
   });
   RegisterScreenshot(QStringLiteral("novo_jogo_times_10"),
                      [](ScreenshotEnv& env) { return ClubChoiceShot(env.dataDir, 10); });
   RegisterScreenshot(QStringLiteral("novo_jogo_times_20"),
                      [](ScreenshotEnv& env) { return ClubChoiceShot(env.dataDir, 20); });
   RegisterScreenshot(QStringLiteral("novo_jogo_carregando"), [](ScreenshotEnv& env) -> QWidget* {
-    auto* screen = new LoadingScreen(nullptr, {}, env.dataDir, {});
+    auto* screen = new LoadingScreen(nullptr, {}, {}, env.dataDir, {});
     screen->showProgress(40);
     return screen;
   });

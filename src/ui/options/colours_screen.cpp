@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "data/settings_colours.h"
-#include "data/settings_options.h"
+#include "files/settings_colours.h"
+#include "files/settings_options.h"
 #include "ui/common/background.h"
 #include "ui/common/utf8_text.h"
 

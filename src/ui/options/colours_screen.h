@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "data/settings.h"
+#include "files/settings.h"
 #include "world/world.h"
 
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "data/settings_options.h"
+#include "files/settings_options.h"
 
 namespace tornelio::ui {
 namespace {

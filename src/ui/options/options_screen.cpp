@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "data/settings_options.h"
+#include "files/settings_options.h"
 #include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/utf8_text.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "data/settings.h"
+#include "files/settings.h"
 #include "world/world.h"
 
 class QCheckBox;

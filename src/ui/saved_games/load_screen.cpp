@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "data/saved_game.h"
-#include "data/saved_game_files.h"
-#include "data/saved_game_summary.h"
+#include "files/saved_game.h"
+#include "files/saved_game_files.h"
+#include "files/saved_game_summary.h"
 #include "ui/common/background.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"

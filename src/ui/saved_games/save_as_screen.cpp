@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/saved_game.h"
-#include "data/saved_game_files.h"
+#include "files/saved_game.h"
+#include "files/saved_game_files.h"
 #include "ui/common/background.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"

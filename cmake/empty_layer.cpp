@@ -1,0 +1,1 @@
+// Compiled into a layer library whose folder has no sources yet.
