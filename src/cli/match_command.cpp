@@ -6,7 +6,6 @@
 #include <cctype>
 #include <charconv>
 #include <memory>
-#include <random>
 
 #include "cli/command_support.h"
 #include "engine/match_engine.h"
@@ -15,6 +14,7 @@
 #include "matchday/results.h"
 #include "matchday/runner.h"
 #include "world/event_codes.h"
+#include "world/random.h"
 
 namespace tornelio::cli {
 namespace {
@@ -110,7 +110,7 @@ Json SummaryJson(const World& w, int home, int away, int count, const Tally& t) 
 
 void RunMatchCommand(const std::string& file, const std::string& home, const std::string& away,
                      int count, std::optional<std::uint64_t> seed, bool withEvents) {
-  World w(seed.value_or(std::random_device{}()));
+  World w(seed.value_or(ClockSeed()));
   const SaveOutcome loaded = LoadGameFromFile(w, file);
   if (!loaded.ok) Fail(loaded.message + ": " + file);
   const ClubLookup h = FindClubByName(w, home);

@@ -3,12 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "cli/command_support.h"
 #include "files/saved_game.h"
 #include "matchday/runner.h"
+#include "world/random.h"
 #include "world/world.h"
 
 namespace tornelio::cli {
@@ -43,7 +43,7 @@ struct Options {
 };
 
 void RunMatchdayCommand(const Options& o) {
-  World w(o.seed.value_or(std::random_device{}()));
+  World w(o.seed.value_or(ClockSeed()));
   const SaveOutcome loaded = LoadGameFromFile(w, o.file);
   if (!loaded.ok) Fail(loaded.message + ": " + o.file);
   MatchDayRunner runner(w);

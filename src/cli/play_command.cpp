@@ -6,13 +6,13 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "cli/command_support.h"
 #include "cli/progress_bar.h"
 #include "files/saved_game.h"
 #include "flow/headless_play.h"
+#include "world/random.h"
 
 namespace tornelio::cli {
 namespace {
@@ -36,7 +36,7 @@ PlayLimits LimitsOf(const Options& o) {
 }
 
 void RunPlayCommand(const Options& o) {
-  World w(o.seed.value_or(std::random_device{}()));
+  World w(o.seed.value_or(ClockSeed()));
   const SaveOutcome loaded = LoadGameFromFile(w, o.file);
   if (!loaded.ok) Fail(loaded.message + ": " + o.file);
 

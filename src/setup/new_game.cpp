@@ -1,8 +1,6 @@
 #include "setup/new_game.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
 #include "competitions/state_groups.h"
 #include "world/countries.h"
@@ -161,12 +159,6 @@ NewGameResult Refused(std::string error) {
 }
 
 }  // namespace
-
-std::uint64_t ClockSeed() {
-  std::random_device device;
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(ticks);
-}
 
 NewGameResult BuildNewGame(const NewGameOptions& options, const ProgressCallback& progress) {
   if (std::string error = CheckOptions(options); !error.empty()) return Refused(std::move(error));

@@ -59,9 +59,6 @@ struct NewGameResult {
   FirstScreen first{};
 };
 
-// A seed from the clock and the system's entropy, for a game without one.
-std::uint64_t ClockSeed();
-
 // Builds the world of a new game. Every refusal leaves `world` null: a bad
 // option, no country marked ("Selecione pelo menos uma liga"), fewer than 42
 // clubs in the custom championship, a club short name that names no club or

@@ -11,9 +11,6 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : engine_(seed) {}
 
-  // A generator seeded from the clock, for games started without a seed.
-  static Rng FromClock();
-
   void reseed(std::uint64_t seed) { engine_.seed(seed); }
 
   // A uniform integer 0..n-1; 0 when n is 1 or less. Inline because the
@@ -42,5 +39,9 @@ class Rng {
  private:
   std::mt19937_64 engine_;
 };
+
+// A seed from the clock and the system's entropy, for a world started
+// without one.
+std::uint64_t ClockSeed();
 
 }  // namespace tornelio

@@ -10,6 +10,7 @@
 #include "ui/new_game/game_mode_screen.h"
 #include "ui/new_game/loading_screen.h"
 #include "world/countries.h"
+#include "world/random.h"
 
 namespace tornelio::ui {
 namespace {

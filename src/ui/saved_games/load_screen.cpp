@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <chrono>
 
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
@@ -14,6 +13,7 @@
 #include "ui/common/background.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
+#include "world/random.h"
 
 namespace tornelio::ui {
 namespace {
@@ -25,10 +25,6 @@ QLabel* SummaryValue(QWidget* parent) {
   bold.setBold(true);
   label->setFont(bold);
   return label;
-}
-
-std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
