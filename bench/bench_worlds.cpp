@@ -22,8 +22,7 @@ NewGameOptions AllOnOptions(const std::filesystem::path& dataDir, int format) {
   }
   options.mainCountry = kBrasil;
   options.format = format;
-  options.cup = options.states = options.cont1 = options.cont2 = true;
-  options.worldCup = options.copa = options.euro = true;
+  options.competitions = kEveryCompetition;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir / "teams")) {
     const auto header = ReadClubHeader(entry.path());
     if (!header || header->pais != kBrasil || !UsableForLeague(*header)) continue;

@@ -40,7 +40,7 @@ NewGameResult BuildScreenshotWorld(const std::filesystem::path& dataDir) {
   options.countries = {country};
   options.mainCountry = country;
   options.format = 20;
-  options.cup = true;
+  options.competitions.cup = true;
   options.coaches = {{"Técnico", UniqueClubName(ReadClubFolder(dataDir), country)}};
   return BuildNewGame(options);
 }

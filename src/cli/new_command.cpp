@@ -23,7 +23,7 @@ struct NewArguments {
   std::string main;
   std::vector<std::string> custom;
   int format = 10;
-  NewGameOptions flags;  // the competition flags only
+  CompetitionBoxes competitions;
   std::vector<std::string> coaches;
 };
 
@@ -49,7 +49,7 @@ HumanCoachChoice CoachOrFail(const std::string& text) {
 }
 
 NewGameOptions OptionsOf(const NewArguments& args) {
-  NewGameOptions options = args.flags;
+  NewGameOptions options;
   options.dataDir = args.dataDir;
   options.seed = args.seed;
   options.mode = args.custom.empty() ? GameMode::kReal : GameMode::kCustom;
@@ -57,6 +57,7 @@ NewGameOptions OptionsOf(const NewArguments& args) {
   if (!args.main.empty()) options.mainCountry = CountryOrFail(args.main);
   options.customCountries = CountriesOrFail(args.custom);
   options.format = args.format;
+  options.competitions = args.competitions;
   if (args.coaches.size() > static_cast<std::size_t>(kMaxHumanCoaches)) {
     Fail("No máximo 6 técnicos (--coach).");
   }
@@ -83,14 +84,9 @@ void RunNew(const NewArguments& args) {
   PrintJson(json);
 }
 
-void AddCompetitionFlags(CLI::App* command, NewGameOptions& flags) {
-  command->add_flag("--cup", flags.cup, "Copa nacional");
-  command->add_flag("--states", flags.states, "Campeonatos estaduais (só com o Brasil)");
-  command->add_flag("--cont1", flags.cont1, "Libertadores / Liga dos Campeões");
-  command->add_flag("--cont2", flags.cont2, "Sul-Americana / Liga Europa (marca também --cont1)");
-  command->add_flag("--worldcup", flags.worldCup, "Copa do Mundo");
-  command->add_flag("--copa", flags.copa, "Copa América");
-  command->add_flag("--euro", flags.euro, "Eurocopa");
+void AddCompetitionFlags(CLI::App* command, CompetitionBoxes& flags) {
+  for (const CompetitionSwitch& s : kCompetitionSwitches)
+    command->add_flag(std::string(s.flag), flags.*s.checked, std::string(s.flagHelp));
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ void AddNewCommand(CLI::App& app) {
       ->excludes(countries);
   command->add_option("--format", args->format, "Clubes por divisão: 10 ou 20")
       ->check(CLI::IsMember({10, 20}));
-  AddCompetitionFlags(command, args->flags);
+  AddCompetitionFlags(command, args->competitions);
   command->add_option("--coach", args->coaches, "Técnico humano e seu clube: NOME=CLUBE (1 a 6)")
       ->required();
   command->callback([args] { RunNew(*args); });

@@ -187,37 +187,6 @@ MainCountryTexts TextsForMainCountry(int countryCode) {
   return texts;
 }
 
-void SetCompetitionBox(CompetitionBoxes& boxes, CompetitionBox box, bool checked) {
-  switch (box) {
-    case CompetitionBox::kCup:
-      boxes.cup = checked;
-      break;
-    case CompetitionBox::kStates:
-      boxes.states = checked;
-      break;
-    case CompetitionBox::kContinental1:
-      boxes.continental1 = checked;
-      if (!checked) boxes.continental2 = false;
-      return;
-    case CompetitionBox::kContinental2:
-      boxes.continental2 = checked;
-      break;
-    case CompetitionBox::kWorldCup:
-      boxes.worldCup = checked;
-      break;
-    case CompetitionBox::kCopaAmerica:
-      boxes.copaAmerica = checked;
-      break;
-    case CompetitionBox::kEuro:
-      boxes.euro = checked;
-      break;
-  }
-  const bool needsFirst = box == CompetitionBox::kContinental2 ||
-                          box == CompetitionBox::kWorldCup || box == CompetitionBox::kCopaAmerica ||
-                          box == CompetitionBox::kEuro;
-  if (checked && needsFirst) boxes.continental1 = true;
-}
-
 std::string StartRealMode(World& w, NewGameFiles& files, const RealModeChoice& choice) {
   if (choice.markedCountries.empty()) return std::string(kNoLeagueMessage);
   StartLeagues(w, files);
@@ -228,17 +197,13 @@ std::string StartRealMode(World& w, NewGameFiles& files, const RealModeChoice& c
   const CompetitionBoxes& boxes = choice.boxes;
   gs.formato = FormatOf(choice.clubsPerDivision);
   gs.countryCode = choice.mainCountry;
-  gs.cupEnabled = boxes.cup;
+  EnableCompetitions(gs, boxes);
   gs.stateChampsEnabled = boxes.states && choice.mainCountry == kBrasil;
-  gs.continental1Enabled = boxes.continental1;
   gs.continental2Enabled = boxes.continental1 && boxes.continental2;
   gs.cupName.assignUtf8(choice.mainCountry == kBrasil
                             ? std::string("Copa do Brasil")
                             : "Copa " + std::string(CountryName(choice.mainCountry)));
   gs.ntOnlyMode = 0;
-  gs.worldCupEnabled = boxes.worldCup;
-  gs.euroEnabled = boxes.euro;
-  gs.copaAmericaEnabled = boxes.copaAmerica;
 
   for (std::size_t i = 0; i < w.countryLeagues.size(); ++i)
     CreateLeagueClubs(w, files, static_cast<int>(i));
@@ -266,9 +231,7 @@ bool StartCustomMode(World& w, NewGameFiles& files, const CustomChoice& choice) 
     if (Contains(choice.markedCountries, header.pais)) header.pais = kCustomChampionship;
 
   GameState& gs = w.gs;
-  gs.worldCupEnabled = gs.copaAmericaEnabled = gs.euroEnabled = 0;
-  gs.stateChampsEnabled = gs.continental1Enabled = gs.continental2Enabled = 0;
-  gs.cupEnabled = choice.cup;
+  EnableCompetitions(gs, {.cup = choice.cup});
   gs.cupName.assignUtf8("Copa Internacional");
   gs.formato = FormatOf(choice.clubsPerDivision);
   gs.countryCode = kCustomChampionship;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "setup/competition_switches.h"
 #include "setup/new_game_files.h"
 #include "world/countries.h"
 #include "world/fixed_string.h"
@@ -69,31 +70,6 @@ struct MainCountryTexts {
   std::string continental2Box;
 };
 MainCountryTexts TextsForMainCountry(int countryCode);
-
-// The competition boxes of the game-mode screen.
-struct CompetitionBoxes {
-  bool cup = false;
-  bool states = false;
-  bool continental1 = false;
-  bool continental2 = false;
-  bool worldCup = false;
-  bool copaAmerica = false;
-  bool euro = false;
-};
-enum class CompetitionBox {
-  kCup,
-  kStates,
-  kContinental1,
-  kContinental2,
-  kWorldCup,
-  kCopaAmerica,
-  kEuro
-};
-
-// Checks or clears one box and applies the dependencies: clearing the first
-// continental box clears the second; checking the second or a national-team
-// box checks the first.
-void SetCompetitionBox(CompetitionBoxes& boxes, CompetitionBox box, bool checked);
 
 struct RealModeChoice {
   std::vector<int> markedCountries;  // in grid order

@@ -34,22 +34,6 @@ std::string FirstUnoffered(const std::vector<OfferedLeague>& offered,
   return {};
 }
 
-CompetitionBoxes BoxesOf(const NewGameOptions& options) {
-  CompetitionBoxes boxes;
-  const std::pair<CompetitionBox, bool> ticks[] = {
-      {CompetitionBox::kCup, options.cup},
-      {CompetitionBox::kStates, options.states},
-      {CompetitionBox::kContinental1, options.cont1},
-      {CompetitionBox::kContinental2, options.cont2},
-      {CompetitionBox::kWorldCup, options.worldCup},
-      {CompetitionBox::kCopaAmerica, options.copa},
-      {CompetitionBox::kEuro, options.euro},
-  };
-  for (const auto& [box, checked] : ticks)
-    if (checked) SetCompetitionBox(boxes, box, true);
-  return boxes;
-}
-
 std::string StartReal(World& w, NewGameFiles& files, const NewGameOptions& options) {
   const std::vector<OfferedLeague> offered = OfferedLeagues(files);
   const std::vector<int> marked = InGridOrder(options.countries);
@@ -61,7 +45,7 @@ std::string StartReal(World& w, NewGameFiles& files, const NewGameOptions& optio
   if (!marked.empty() && !IsOffered(offered, choice.mainCountry))
     return "País principal sem liga disponível: " + CountryLabel(choice.mainCountry);
   choice.clubsPerDivision = options.format;
-  choice.boxes = BoxesOf(options);
+  choice.boxes = CheckTicked(options.competitions);
   return StartRealMode(w, files, choice);
 }
 
@@ -71,7 +55,7 @@ std::string StartCustom(World& w, NewGameFiles& files, const NewGameOptions& opt
   if (std::string bad = FirstUnoffered(listed, marked); !bad.empty())
     return "País sem times válidos: " + bad;
   const CustomSelection selection = SummariseCustomSelection(listed, marked);
-  if (!StartCustomMode(w, files, {marked, options.format, options.cup}))
+  if (!StartCustomMode(w, files, {marked, options.format, options.competitions.cup}))
     return "Times selecionados: " + std::to_string(selection.clubs) +
            " (são necessários pelo menos " + std::to_string(kCustomMinClubs) + ")";
   return {};

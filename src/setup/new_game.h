@@ -42,13 +42,11 @@ struct NewGameOptions {
   std::vector<int> customCountries;
 
   int format = 10;  // clubs per division: 10 or 20
-  bool cup = false;
-  bool states = false;  // Brasil as main country only
-  bool cont1 = false;
-  bool cont2 = false;  // checks cont1 as well, as the screen does
-  bool worldCup = false;
-  bool copa = false;
-  bool euro = false;
+  // The competitions ticked; each is checked as on the screen, so the second
+  // continental cup or a national-team tournament checks the first. States
+  // are played with Brasil as main country only; the custom championship
+  // reads the cup alone.
+  CompetitionBoxes competitions;
 
   std::vector<HumanCoachChoice> coaches;  // one to six, in turn order
 };

@@ -43,7 +43,7 @@ class TurnsTest : public ::testing::Test {
     options.seed = 5;
     options.countries = {kBrasil, kInglaterra};
     options.coaches = {{"Ana", "Bra 19"}, {"Beto", "Bra 5"}, {"Caio", "Bra 7"}};
-    options.euro = true;  // loads the national teams; 2011 holds no tournament
+    options.competitions.euro = true;  // loads the national teams; 2011 holds no tournament
     NewGameResult result = BuildNewGame(options);
     ASSERT_TRUE(result.world) << result.error;
     world_ = std::move(result.world);

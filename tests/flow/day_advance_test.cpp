@@ -224,7 +224,7 @@ TEST_F(DayAdvanceTest, AClubWorldChampionshipThatCannotBeSetUpEndsTheSeason) {
 }
 
 TEST_F(DayAdvanceTest, AStateDayRanksTheStatesAndMovesTheBoards) {
-  Build([](NewGameOptions& o) { o.states = true; });
+  Build([](NewGameOptions& o) { o.competitions.states = true; });
   const int state = 0;
   State& s = w().states[state];
   ASSERT_TRUE(s.disputado);
@@ -254,7 +254,7 @@ TEST_F(DayAdvanceTest, AStateDayRanksTheStatesAndMovesTheBoards) {
 }
 
 TEST_F(DayAdvanceTest, TheEndOfTheStateChampionshipsNamesChampionsAndDismissesClubsOutside) {
-  Build([](NewGameOptions& o) { o.states = true; });
+  Build([](NewGameOptions& o) { o.competitions.states = true; });
   SetDays(kEvState, {kEvState, kEvCont2});
   w().gs.stateTurn = 2;
   w().gs.stateRound = 6;  // the group stage is over: the finals are set up
@@ -280,7 +280,8 @@ TEST_F(DayAdvanceTest, TheEndOfTheStateChampionshipsNamesChampionsAndDismissesCl
 }
 
 TEST_F(DayAdvanceTest, TheFirstTournamentDayCallsUpOnceAndTheLastGivesThePlayersBack) {
-  Build([](NewGameOptions& o) { o.copa = true; });  // 2011 holds the Copa América
+  Build(
+      [](NewGameOptions& o) { o.competitions.copaAmerica = true; });  // 2011 holds the Copa América
   const int team = BrasilTeam();
   ASSERT_GE(team, 0);
   ASSERT_TRUE(w().clubs[team].inNtTournament);
@@ -306,7 +307,7 @@ TEST_F(DayAdvanceTest, TheFirstTournamentDayCallsUpOnceAndTheLastGivesThePlayers
 }
 
 TEST_F(DayAdvanceTest, TheHumanCallUpSearchIsOfferedOncePerTournament) {
-  Build([](NewGameOptions& o) { o.copa = true; });
+  Build([](NewGameOptions& o) { o.competitions.copaAmerica = true; });
   const int team = BrasilTeam();
   competitions::AcceptNtInvitation(w(), w().clubs[human_].tecnico, team);
   SetDays(kEvCopaAmerica, {});
@@ -353,9 +354,9 @@ TEST_F(DayAdvanceTest, AWholeSeasonPlaysToItsEnd) {
   for (int format : {10, 20}) {
     Build([format](NewGameOptions& o) {
       o.format = format;
-      o.cup = true;
-      o.states = true;
-      o.copa = true;
+      o.competitions.cup = true;
+      o.competitions.states = true;
+      o.competitions.copaAmerica = true;
     });
     marks_ = {};
     AdvanceOutcome out;

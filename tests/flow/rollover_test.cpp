@@ -69,8 +69,8 @@ class RolloverTest : public ::testing::Test {
     options.settingsFile = db_.settingsFile();
     options.seed = 7;
     options.countries = {kBrasil, kInglaterra};
-    options.cup = true;
-    options.cont1 = true;
+    options.competitions.cup = true;
+    options.competitions.continental1 = true;
     options.coaches = {{"Ana", "Bra 19"}};
     NewGameResult result = BuildNewGame(options);
     ASSERT_TRUE(result.world) << result.error;

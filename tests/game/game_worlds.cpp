@@ -28,8 +28,7 @@ NewGameOptions Base(int format) {
 }
 
 void EveryOption(NewGameOptions& o) {
-  o.cup = o.states = o.cont1 = o.cont2 = true;
-  o.worldCup = o.copa = o.euro = true;
+  o.competitions = kEveryCompetition;
 }
 
 void CoachAt(NewGameOptions& o, int country) {
@@ -76,14 +75,14 @@ std::vector<GameConfig> SoakConfigs() {
 
   NewGameOptions states = Base(20);
   states.countries = {brasil};
-  states.cup = states.states = true;
+  states.competitions.cup = states.competitions.states = true;
   CoachAt(states, brasil);
   configs.push_back({"BrasilEstaduais", states});
 
   NewGameOptions custom = Base(10);
   custom.mode = GameMode::kCustom;
   custom.customCountries = {brasil, Code("Argentina"), Code("Alemanha")};
-  custom.cup = true;
+  custom.competitions.cup = true;
   CoachAt(custom, Code("Alemanha"));
   configs.push_back({"Personalizado", custom});
   return configs;

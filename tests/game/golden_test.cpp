@@ -36,7 +36,7 @@ GameConfig SmallGame() {
   o.settingsFile = std::filesystem::temp_directory_path() / "tornelio-golden-nenhum.ini";
   o.format = 10;
   o.countries = {argentina};
-  o.cup = true;
+  o.competitions.cup = true;
   o.coaches = {{"Técnico Dourado", StrongestClubOf(argentina)}};
   return {"Argentina", o};
 }

@@ -53,7 +53,7 @@ TEST_F(NewGameTest, BuildsARealGameReadyForItsFirstDay) {
   std::vector<int> progress;
   NewGameOptions options = Options({{"Ana", "Bra 19"}, {"Bruno", "ing 18"}});
   options.countries = {kInglaterra, kBrasil};  // the grid's order wins
-  options.cup = true;
+  options.competitions.cup = true;
   const NewGameResult result = BuildNewGame(options, [&](int p) { progress.push_back(p); });
   ASSERT_EQ(result.error, "");
   ASSERT_TRUE(result.world);
@@ -162,8 +162,8 @@ TEST_F(NewGameTest, TheCustomChampionshipPlaysOneLeagueOfEveryMarkedClub) {
   options.mode = GameMode::kCustom;
   options.customCountries = {kArgentina, kBrasil, kInglaterra};
   options.format = 20;
-  options.cup = true;
-  options.worldCup = true;  // not played in the custom championship
+  options.competitions.cup = true;
+  options.competitions.worldCup = true;  // not played in the custom championship
   db.AddNationalTeam(kBrasil, 20);
   const NewGameResult result = BuildNewGame(options);
   ASSERT_EQ(result.error, "");
@@ -181,7 +181,7 @@ TEST_F(NewGameTest, NationalTeamsComeWithATournament) {
   db.AddNationalTeam(kBrasil, 20);
   db.AddNationalTeam(kArgentina, 20);
   NewGameOptions options = Options();
-  options.copa = true;
+  options.competitions.copaAmerica = true;
   const NewGameResult result = BuildNewGame(options);
   ASSERT_EQ(result.error, "");
   const World& w = *result.world;

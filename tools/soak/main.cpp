@@ -35,7 +35,7 @@ NewGameOptions AllOn(const Args& a) {
   for (const OfferedLeague& league : ListOfferedLeagues(a.dataDir))
     o.countries.push_back(league.countryCode);
   o.mainCountry = kBrasil;
-  o.cup = o.states = o.cont1 = o.cont2 = o.worldCup = o.copa = o.euro = true;
+  o.competitions = kEveryCompetition;
   return o;
 }
 

@@ -124,17 +124,8 @@ QWidget* GameModeScreen::buildOptionsColumn(const std::filesystem::path& dataDir
 QWidget* GameModeScreen::buildCompetitionBox() {
   competitions_ = new QGroupBox(QStringLiteral("Competições"));
   auto* layout = new QVBoxLayout(competitions_);
-  const std::pair<CompetitionBox, QString> boxes[] = {
-      {CompetitionBox::kCup, QString()},
-      {CompetitionBox::kStates, QStringLiteral("Jogar Estaduais")},
-      {CompetitionBox::kContinental1, QString()},
-      {CompetitionBox::kContinental2, QString()},
-      {CompetitionBox::kWorldCup, QStringLiteral("Jogar Copa do Mundo")},
-      {CompetitionBox::kEuro, QStringLiteral("Jogar Eurocopa")},
-      {CompetitionBox::kCopaAmerica, QStringLiteral("Jogar Copa América")},
-  };
-  for (const auto& [box, text] : boxes)
-    layout->addWidget(addBox(box, text));
+  for (const CompetitionSwitch& s : kCompetitionSwitches)
+    layout->addWidget(addBox(s.box, FromUtf8(s.label)));
   return competitions_;
 }
 
@@ -186,18 +177,8 @@ void GameModeScreen::showMainCountryTexts() {
 }
 
 void GameModeScreen::showBoxes() {
-  const std::pair<CompetitionBox, bool> states[] = {
-      {CompetitionBox::kCup, boxes_.cup},
-      {CompetitionBox::kStates, boxes_.states},
-      {CompetitionBox::kContinental1, boxes_.continental1},
-      {CompetitionBox::kContinental2, boxes_.continental2},
-      {CompetitionBox::kWorldCup, boxes_.worldCup},
-      {CompetitionBox::kCopaAmerica, boxes_.copaAmerica},
-      {CompetitionBox::kEuro, boxes_.euro},
-  };
-  for (const auto& [box, checked] : states)
-    for (const auto& [shown, widget] : boxWidgets_)
-      if (shown == box) widget->setChecked(checked);
+  for (const auto& [box, widget] : boxWidgets_)
+    widget->setChecked(boxes_.*SwitchOf(box).checked);
 }
 
 void GameModeScreen::updateModeControls() {
