@@ -7,6 +7,7 @@
 #include "chronicle/news.h"
 #include "club/stadium.h"
 #include "world/countries.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
@@ -15,7 +16,6 @@ namespace {
 constexpr int kHiredMark = 5;
 constexpr int kHiredBoard = 100;
 constexpr int kHiredFans = 80;
-constexpr int kContentMorale = 3;
 constexpr int kOfferedForLoan = 1;
 
 // The cash a club starts with under a new coach, by division 0..4: base and
@@ -88,7 +88,7 @@ void StopBeingHuman(World& w, int club) {
 int DivisionAfter(const World& w, const Club& club) {
   const int league = FindCountryLeague(w, club.pais);
   const bool shortLeague = league >= 0 && w.countryLeagues[league].divisionCount == 2;
-  if (w.gs.formato == 4 && shortLeague && club.divisao == 2) return 4;
+  if (w.gs.formato == kTenClubFormat && shortLeague && club.divisao == 2) return 4;
   return club.divisao;
 }
 

@@ -31,7 +31,7 @@ int AnyFreeCoach(const World& w) {
 // threshold: the worse the place, the likelier a coach from the division
 // below.
 int SwapThreshold(const World& w, int place) {
-  if (w.gs.formato == 4) return place > 5 ? 20 : -1;
+  if (w.gs.formato == kTenClubFormat) return place > 5 ? 20 : -1;
   if (place >= 16) return 20;
   if (place >= 11) return 50;
   if (place >= 6) return 70;
@@ -58,7 +58,7 @@ Replacement SwapCoach(World& w, int club) {
   const Club& c = w.clubs[club];
   const int league = FindCountryLeague(w, c.pais);
   if (league < 0 || c.divisao < 1) return {};
-  const bool ten = w.gs.formato == 4;
+  const bool ten = w.gs.formato == kTenClubFormat;
   const int i = ten ? 10 : 17 + w.rng.Random(3);
   const int e = ten ? 3 : 5;
   const int j = ten ? 2 : 2 + w.rng.Random(3);

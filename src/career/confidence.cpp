@@ -127,7 +127,7 @@ void UpdateClub(World& w, int code, Club& c, const Club& opponent, Outcome r, bo
   board += LevelStep(r, c.nivel - opponent.nivel);
   if (code == kEvLeague) {
     const int p = c.compPosition[kEvLeague];
-    const bool tenClubs = w.gs.formato == 4;
+    const bool tenClubs = w.gs.formato == kTenClubFormat;
     const LeagueBoardCase bc = BoardCase(r, home);
     board += LeagueCashPenalty(c, r) + StepFor(tenClubs ? bc.ten : bc.twenty, p);
     fans += StepFor(FansLeague(r, tenClubs), p);

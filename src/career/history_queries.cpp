@@ -14,7 +14,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kSouthAmerica = 1;
 constexpr std::array<std::string_view, 7> kWeekdays = {"dom", "seg", "ter", "qua",
                                                        "qui", "sex", "sáb"};
 

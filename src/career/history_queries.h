@@ -2,7 +2,7 @@
 // The rows of the statistics and history screens: a club's fixtures, the
 // top scorers, the champions, a club's record and trophies, a coach's
 // trophy gallery, the head-to-head of two clubs and a player's history.
-// Read-only; years are 2010 + the season.
+// Read-only; years are kFirstYear + the season.
 
 #include <string>
 #include <vector>
@@ -10,8 +10,6 @@
 #include "world/world.h"
 
 namespace tornelio {
-
-inline constexpr int kFirstYear = 2010;
 
 // The name of a competition code as a club of `club`'s country sees it
 // ("Campeonato Brasileiro", "Copa do Brasil", "Libertadores", ...).

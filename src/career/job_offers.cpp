@@ -71,7 +71,7 @@ class OfferSearch {
 
 void StateDayOffers(World& w, const Coach& k, OfferSearch& search) {
   const int count = w.rng.Random(2) + 1;
-  const Places places = w.gs.formato == 4 ? Places{4, 10} : Places{10, 20};
+  const Places places = w.gs.formato == kTenClubFormat ? Places{4, 10} : Places{10, 20};
   const int d = OfferDivision(w, k);
   for (int n = 0; n < count; ++n)
     search.Draw(k.pais, d, places, [&](const Club& c) { return PlaysStateChampionship(w, c); });
@@ -89,13 +89,13 @@ int TargetDivision(World& w, int d, int country) {
 }
 
 Places BottomPlaces(const World& w, int division) {
-  if (w.gs.formato == 4) return {4, 10};
+  if (w.gs.formato == kTenClubFormat) return {4, 10};
   if (division != 4) return {10, 20};
   return w.gs.leagueTurn <= 1 ? Places{6, 15} : Places{7, 12};
 }
 
 void LeagueDayOffers(World& w, const Coach& k, OfferSearch& search) {
-  const bool twenty = w.gs.formato != 4;
+  const bool twenty = w.gs.formato != kTenClubFormat;
   int count = w.rng.Random(4) + 1;
   if (twenty && (k.divisao == 0 || k.divisao > 3)) count = std::min(count, 2);
   const bool stayHome = twenty && (k.divisao == 0 || k.divisao > 2);

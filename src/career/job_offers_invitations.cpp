@@ -125,7 +125,7 @@ bool InvitationRound(const World& w) {
 
 // The inviting club of the coach's club, -1 when none.
 int InvitingClub(World& w, const Club& k) {
-  const int format = w.gs.formato == 4 ? 4 : 2;
+  const int format = w.gs.formato == kTenClubFormat ? kTenClubFormat : kTwentyClubFormat;
   for (const InvitationRule& r : Rules()) {
     if (r.format != format || r.division != k.divisao) continue;
     if (k.confiancadiretoria <= kContentBoard || k.compPosition[kEvLeague] > r.maxPlace) return -1;
@@ -171,7 +171,7 @@ std::vector<int> SeasonEndClubs(World& w, const Club& k) {
 }  // namespace
 
 void SeasonEndOffers(World& w, CareerDecisions& decisions) {
-  if (w.gs.formato == 4 || w.countryLeagues.empty()) return;
+  if (w.gs.formato == kTenClubFormat || w.countryLeagues.empty()) return;
   for (int coach : w.gs.humanCoachIds) {
     if (coach < 0 || w.coaches[coach].clube < 0) continue;
     const std::vector<int> clubs = SeasonEndClubs(w, w.clubs[w.coaches[coach].clube]);

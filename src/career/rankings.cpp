@@ -5,6 +5,7 @@
 
 #include "world/countries.h"
 #include "world/event_codes.h"
+#include "world/records/game_state.h"
 
 namespace tornelio {
 namespace {
@@ -38,8 +39,6 @@ std::vector<const CoachCareerRow*> NewestFirst(const World& w, int coach) {
   std::ranges::stable_sort(rows, std::greater<>{}, &CoachCareerRow::temporada);
   return rows;
 }
-
-constexpr int kFirstYear = 2010;
 
 std::vector<int> ClubsOf(const World& w, int country) {
   std::vector<int> clubs;
@@ -120,7 +119,7 @@ std::vector<ClubPlacementRow> ClubPlacementRanking(const World& w, int country) 
 
 std::array<std::string_view, 2> ContinentalColumnNames(int country) {
   if (country == kInternational) return {"Libert./Liga C.", "Sul-Amer./UEFA"};
-  if (ContinentOf(country) == 0) return {"Liga Campeões", "Copa UEFA"};
+  if (ContinentOf(country) == kEurope) return {"Liga Campeões", "Copa UEFA"};
   return {"Libertadores", "Sul-Americana"};
 }
 

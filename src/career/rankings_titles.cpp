@@ -10,8 +10,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kEuropeClass = 0;
-
 // A line of the list: its caption and the competition it counts.
 struct TitleKind {
   std::string_view caption;
@@ -25,10 +23,10 @@ constexpr TitleKind kKinds[] = {
     {"Copa América:", kEvCopaAmerica, -1, 0},
     {"Eurocopa:", kEvEuro, -1, 0},
     {"Mundial:", kEvClubWorld, -1, 0},
-    {"Libertadores:", kEvCont1, 1, 1},
-    {"Liga Campeões:", kEvCont1, kEuropeClass, 1},
-    {"Sul-Americana:", kEvCont2, 1, 2},
-    {"Liga Europa:", kEvCont2, kEuropeClass, 2},
+    {"Libertadores:", kEvCont1, kSouthAmerica, 1},
+    {"Liga Campeões:", kEvCont1, kEurope, 1},
+    {"Sul-Americana:", kEvCont2, kSouthAmerica, 2},
+    {"Liga Europa:", kEvCont2, kEurope, 2},
     {"Nacional 1ª divisão:", kEvLeague, 1, 0},
     {"Copa:", kEvCup, -1, 0},
     {"Estadual:", kEvState, -1, 0},

@@ -8,6 +8,7 @@
 #include "market/transfers.h"
 #include "world/event_codes.h"
 #include "world/money_format.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
@@ -25,7 +26,6 @@ constexpr int kLowerHalfPosition = 7;
 constexpr std::int64_t kWageLimitFloor = 100'000;
 constexpr int kWageLimitFactor = 5;
 constexpr double kHappyRaise = 0.3;
-constexpr int kMaxMorale = 3;
 
 constexpr int kLastDaysForWarning = 21;
 constexpr int kHintThreeWeeks = 20;
@@ -135,7 +135,7 @@ void MakeContract(World& w, int player, std::int64_t wage, ContractLength length
   SetContractMonths(w, ContractMonths(length), p);
   const std::int64_t oldWage = MoneyToUnits(p.salario);
   if (wage - oldWage > Percent(oldWage, kHappyRaise)) {
-    p.moral = std::min(p.moral + 1, kMaxMorale);
+    p.moral = std::min(p.moral + 1, kContentMorale);
     SendRaiseThanksNews(w, p.clube, player);
   }
   p.salario = UnitsToMoney(wage);

@@ -4,16 +4,14 @@
 
 #include "chronicle/news.h"
 #include "world/event_codes.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
 namespace {
 
-constexpr int kFormatTwentyClubs = 2;
 constexpr int kBenchLimitTwentyClubs = 10;
 constexpr int kBenchLimitTenClubs = 7;
-constexpr int kLowestMorale = 1;
-constexpr int kHighestMorale = 3;
 constexpr int kUpsetRecovery = 4;  // turns before an upset player's morale recovers
 constexpr int kAngryFansConfidence = 20;
 constexpr int kOldAge = 52;
@@ -32,7 +30,7 @@ void RecoverMorale(Player& p) {
 void BenchComplaint(World& w, int club, int player) {
   Player& p = w.players[player];
   const int limit =
-      w.gs.formato == kFormatTwentyClubs ? kBenchLimitTwentyClubs : kBenchLimitTenClubs;
+      w.gs.formato == kTwentyClubFormat ? kBenchLimitTwentyClubs : kBenchLimitTenClubs;
   if (p.semjogar <= limit || w.rng.Random(10) <= 5) return;
   p.semjogar = 0;
   p.reclamou = 1;
@@ -99,7 +97,7 @@ MoraleCounts SquadMoodEvents(World& w) {
     RecoverMorale(w.players[player]);
     BenchComplaint(w, club, player);
     Player& p = w.players[player];
-    p.moral = std::clamp(p.moral, kLowestMorale, kHighestMorale);
+    p.moral = std::clamp(p.moral, kLowestMorale, kContentMorale);
   }
   Quarrel(w, club, squad);
   FansAttack(w, club, squad);

@@ -12,8 +12,7 @@ namespace tornelio {
 namespace {
 
 // Continental entries keep the continent class of their clubs' countries in
-// `level`: 1 South America (and México), anything else Europe.
-constexpr int kSouthAmericanClass = 1;
+// `level`: kSouthAmerica, anything else Europe.
 
 struct FixedName {
   int code;
@@ -34,7 +33,7 @@ std::string StateChampionshipName(const Competition& c) {
 }
 
 std::string ContinentalName(const Competition& c) {
-  const bool south = c.level == kSouthAmericanClass;
+  const bool south = c.level == kSouthAmerica;
   if (c.kind == kEvSuperCup) return south ? "Recopa Sul-Americana" : "Recopa Europeia";
   return competitions::ContinentalCupName(
       c.kind, south ? competitions::kZoneSouthAmerica : competitions::kZoneEurope);

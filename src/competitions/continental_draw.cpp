@@ -9,12 +9,12 @@
 #include "competitions/continental.h"
 #include "competitions/fixtures.h"
 #include "competitions/super_cup.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio::competitions {
 namespace {
 
-constexpr int kGroups = 8;
 constexpr int kSeeds = 8;
 constexpr int kOthers = 24;
 constexpr int kSharedPlaceDraws = 50;
@@ -166,7 +166,7 @@ void FormGroups(World& w, ZoneDraw draw, ContinentalGroups& groups, int competit
   Shuffle(w, draw.seeds);
   Shuffle(w, draw.others);
   const bool first = competition == kEvCont1;
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < kContinentalGroups; ++g) {
     groups[g][0] = draw.seeds[g];
     for (int k = 1; k <= 3; ++k)
       groups[g][k] = draw.others[3 * g + k - 1];

@@ -9,14 +9,12 @@
 #include "competitions/continental.h"
 #include "competitions/fixtures.h"
 #include "competitions/tables.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio::competitions {
 namespace {
 
-constexpr int kGroups = 8;
-constexpr int kGroupSize = 4;
-constexpr int kRoundOf16 = 4;
 constexpr int kOutInGroupStage = 0;
 
 // Round-of-16 ties, leg 1 at the runner-up's ground: R5-W1, R1-W5 ...
@@ -43,7 +41,7 @@ struct GroupTop {
 };
 
 void CloseGroupStage(World& w, int competition, int zone, const std::array<GroupTop, 8>& tops) {
-  const int first = FindFixture(w, zone, competition, kRoundOf16);
+  const int first = FindFixture(w, zone, competition, kFirstKnockoutRound);
   if (first < 0) return;
   for (std::size_t t = 0; t < kRoundOf16Pairings.size(); ++t) {
     const GroupPairing& p = kRoundOf16Pairings[t];
@@ -59,9 +57,9 @@ void CloseGroupStage(World& w, int competition, int zone, const std::array<Group
 void RankZone(World& w, int competition, int zone, bool groupStageOver) {
   ContinentalGroups& groups = GroupsOf(w.gs, competition, zone);
   std::array<GroupTop, 8> tops{};
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < kContinentalGroups; ++g) {
     const std::vector<int> table =
-        RankTable(w, std::span<const int32>(groups[g], kGroupSize), competition);
+        RankTable(w, std::span<const int32>(groups[g], kContinentalGroupSize), competition);
     if (!groupStageOver) continue;
     if (table.size() > 0) tops[g].winner = table[0];
     if (table.size() > 1) tops[g].runnerUp = table[1];
@@ -77,8 +75,8 @@ bool GroupStageJustEnded(const World& w, int competition) {
   const GameState& gs = w.gs;
   const int round = competition == kEvCont1 ? gs.cont1Round : gs.cont2Round;
   const int leg = competition == kEvCont1 ? gs.cont1Leg : gs.cont2Leg;
-  if (round != kRoundOf16 || leg != 1) return false;
-  const int first = FindFixture(w, kZoneSouthAmerica, competition, kRoundOf16);
+  if (round != kFirstKnockoutRound || leg != 1) return false;
+  const int first = FindFixture(w, kZoneSouthAmerica, competition, kFirstKnockoutRound);
   return first >= 0 && w.fixtures[first].homeClub < 0 && w.fixtures[first].awayClub < 0;
 }
 

@@ -10,7 +10,7 @@ int FirstClubOf(const World& w, int countryLeague) {
 }
 
 int ClubsPerDivision(const GameState& gs) {
-  return gs.formato == 4 ? 10 : kDivisionSlots;
+  return gs.formato == kTenClubFormat ? 10 : kDivisionSlots;
 }
 
 }  // namespace tornelio

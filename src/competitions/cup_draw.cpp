@@ -106,7 +106,7 @@ Pots BrazilPots(const World& w, const CountryLeague& league) {
 }
 
 Pots SingleRoundPot(const World& w, const CountryLeague& league) {
-  const bool tenClubs = w.gs.formato == 4;
+  const bool tenClubs = w.gs.formato == kTenClubFormat;
   PotFiller pot(w, league);
   pot.division(1, true);
   if (tenClubs) pot.division(2, true);
@@ -117,7 +117,7 @@ Pots SingleRoundPot(const World& w, const CountryLeague& league) {
 
 Pots ChooseEntrants(const World& w, const CountryLeague& league, int first) {
   if (!CupHasFirstRound(w.gs, league)) return SingleRoundPot(w, league);
-  if (w.gs.formato == 4) return TenClubPots(w, league, first);
+  if (w.gs.formato == kTenClubFormat) return TenClubPots(w, league, first);
   if (league.countryCode == kBrasil && w.gs.temporada >= 2) return BrazilPots(w, league);
   return TwentyClubPots(w, league);
 }

@@ -28,7 +28,7 @@ struct SeedEntry {
 
 int DivisionCountFor(int formato, int clubCount) {
   const std::span<const DivisionRule> rules =
-      formato == 4 ? std::span<const DivisionRule>(kTenClubRules) : kTwentyClubRules;
+      formato == kTenClubFormat ? std::span<const DivisionRule>(kTenClubRules) : kTwentyClubRules;
   for (const DivisionRule& rule : rules) {
     if (clubCount >= rule.minClubs) return rule.divisions;
   }

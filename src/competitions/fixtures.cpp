@@ -7,6 +7,7 @@
 #include "competitions/country_clubs.h"
 #include "competitions/state_groups.h"
 #include "world/calendar.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 #include "world/records/competitions.h"
 
@@ -24,10 +25,7 @@ constexpr std::array<int, 5> kCupTies = {16, 8, 4, 2, 1};
 constexpr int kFirstTieNumber = 31;
 
 // Continental knockout: rounds 4..7 and their ties.
-constexpr int kFirstKnockoutRound = 4;
 constexpr std::array<int, 4> kKnockoutTies = {8, 4, 2, 1};
-constexpr int kZones = 2;
-constexpr int kGroups = 8;
 
 // The n-th date of a competition, 0 when its calendar has no such date.
 Date DateAt(const std::vector<Date>& dates, int n) {
@@ -82,7 +80,7 @@ void AppendEmptyTie(World& w, FixtureSpec leg1, Date leg2Date, int leg2Turn) {
 
 void GenerateContinentalZone(World& w, int competition, int zone, const ContinentalGroups& groups,
                              const std::vector<Date>& dates) {
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < kContinentalGroups; ++g) {
     for (int turn = 1; turn <= 2; ++turn) {
       for (int round = 1; round <= 3; ++round) {
         const Date date = DateAt(dates, turn == 1 ? round - 1 : round + 2);
@@ -119,8 +117,8 @@ Pairing FourClubPairing(int round, int match) {
 }
 
 bool CupHasFirstRound(const GameState& gs, const CountryLeague& league) {
-  return (gs.formato == 4 && league.divisionCount >= 3) ||
-         (gs.formato == 2 && league.divisionCount >= 2);
+  return (gs.formato == kTenClubFormat && league.divisionCount >= 3) ||
+         (gs.formato == kTwentyClubFormat && league.divisionCount >= 2);
 }
 
 int AppendFixture(World& w, int home, int away, int round, Date date, int tieNumber, int turn,
@@ -190,14 +188,14 @@ void GenerateStateFixtures(World& w) {
 
 void GenerateContinentalFixtures(World& w, int competition) {
   const bool first = competition == kEvCont1;
-  const std::array<const ContinentalGroups*, kZones> groups = {
+  const std::array<const ContinentalGroups*, kContinentalZones> groups = {
       first ? &w.gs.libertadoresGroups : &w.gs.sulAmericanaGroups,
       first ? &w.gs.championsGroups : &w.gs.europaGroups};
   const std::vector<Date> dates = DatesOf(w, competition);
-  for (int zone = 1; zone <= kZones; ++zone) {
+  for (int zone = 1; zone <= kContinentalZones; ++zone) {
     GenerateContinentalZone(w, competition, zone, *groups[zone - 1], dates);
   }
-  for (int zone = 1; zone <= kZones; ++zone)
+  for (int zone = 1; zone <= kContinentalZones; ++zone)
     GenerateContinentalBracket(w, competition, zone, dates);
 }
 

@@ -8,13 +8,13 @@
 #include "competitions/competition_rewards.h"
 #include "competitions/continental.h"
 #include "competitions/fixtures.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
 namespace tornelio::competitions {
 namespace {
 
-constexpr int kCupFinalRound = 5;
 constexpr int kContinentalFinalRound = 7;
 constexpr std::int64_t kCupTopScorerPrize = 1'000'000;
 

@@ -7,12 +7,12 @@
 #include "competitions/nt_tournament.h"
 #include "market/player_value.h"
 #include "world/player_rules.h"
+#include "world/player_tables.h"
 #include "world/squad.h"
 
 namespace tornelio::competitions {
 namespace {
 
-constexpr int kGoalkeeper = 0;
 constexpr int kMinOutfield = 18;
 constexpr int kMinGoalkeepers = 2;
 
@@ -63,7 +63,7 @@ bool CanFieldSquad(const World& w, int nationalTeam, Date day) {
   for (int i : CallUpCandidates(w, nationalTeam)) {
     const Player& p = w.players[i];
     if (!IsAvailable(p, -1, day)) continue;
-    ++(p.posicao == kGoalkeeper ? goalkeepers : outfield);
+    ++(p.posicao == kGoleiro ? goalkeepers : outfield);
   }
   return outfield >= kMinOutfield && goalkeepers >= kMinGoalkeepers;
 }
@@ -113,7 +113,7 @@ void CallUpComputerSquads(World& w, Date today) {
     }
   }
   for (Player& p : w.players)
-    p.energia = 100;
+    p.energia = kFullEnergy;
   w.gs.ntCallUpsDone = 1;
 }
 
@@ -134,8 +134,8 @@ std::string CallUpSearchStatus(std::size_t found) {
 }
 
 bool FitsHumanCallUp(const World& w, const std::vector<int>& chosen) {
-  const auto goalkeepers = std::count_if(
-      chosen.begin(), chosen.end(), [&](int i) { return w.players[i].posicao == kGoalkeeper; });
+  const auto goalkeepers = std::count_if(chosen.begin(), chosen.end(),
+                                         [&](int i) { return w.players[i].posicao == kGoleiro; });
   const auto outfield = static_cast<std::ptrdiff_t>(chosen.size()) - goalkeepers;
   return goalkeepers <= kHumanCallUpGoalkeepers && outfield <= kHumanCallUpOutfield;
 }

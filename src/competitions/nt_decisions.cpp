@@ -4,14 +4,9 @@
 #include <array>
 
 #include "competitions/nt_call_ups.h"
+#include "world/player_tables.h"
 
 namespace tornelio {
-namespace {
-
-constexpr int kGoalkeeper = 0;
-
-}  // namespace
-
 int AutomaticNtDecisions::ChooseNationalTeam(const World& w, int /*coach*/,
                                              const std::vector<int>& candidates) {
   const auto strongest = std::max_element(candidates.begin(), candidates.end(), [&](int a, int b) {
@@ -31,13 +26,13 @@ std::vector<int> AutomaticNtDecisions::ChooseCallUps(const World& w, int nationa
     return pa.gols > pb.gols;
   });
   std::array<int, 5> open = competitions::kCallUpQuotas;
-  open[kGoalkeeper] = std::min(open[kGoalkeeper], competitions::kHumanCallUpGoalkeepers);
+  open[kGoleiro] = std::min(open[kGoleiro], competitions::kHumanCallUpGoalkeepers);
   int outfieldOpen = competitions::kHumanCallUpOutfield;
   std::vector<int> chosen;
   for (int i : candidates) {
     const int position = w.players[i].posicao;
     if (position < 0 || position >= static_cast<int>(open.size()) || open[position] == 0) continue;
-    const bool outfield = position != kGoalkeeper;
+    const bool outfield = position != kGoleiro;
     if (outfield && outfieldOpen == 0) continue;
     --open[position];
     if (outfield) --outfieldOpen;

@@ -18,8 +18,6 @@ constexpr std::array<std::string_view, kWorldCupHosts> kHosts = {
     "Brasil", "Rússia",     "Catar",    "Espanha", "Argentina", "Itália",
     "México", "Inglaterra", "Portugal", "Japão",   "Alemanha"};
 
-constexpr int kEurope = 0;
-constexpr int kSouthAmerica = 1;
 constexpr int kOceania = 5;
 constexpr int kContinents = 6;
 constexpr int kWorldCupGroups = 8;

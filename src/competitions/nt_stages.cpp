@@ -9,13 +9,11 @@
 #include "competitions/nt_tournament.h"
 #include "competitions/tables.h"
 #include "engine/penalties.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio::competitions {
 namespace {
-
-constexpr int kLastGroupRound = 3;
-constexpr int kFirstKnockoutStage = 4;
 
 struct RowRange {
   int first;
@@ -91,7 +89,7 @@ constexpr std::array<std::array<NextTie, 4>, 2> kShortNext = {{
 }};
 
 std::span<const NextTie> NextStage(int code, int stagePlayed) {
-  const std::size_t k = static_cast<std::size_t>(stagePlayed - kFirstKnockoutStage);
+  const std::size_t k = static_cast<std::size_t>(stagePlayed - kFirstKnockoutRound);
   const auto& table = code == kEvWorldCup ? std::span<const std::array<NextTie, 4>>(kWorldCupNext)
                                           : std::span<const std::array<NextTie, 4>>(kShortNext);
   const auto& ties = table[k];
@@ -212,7 +210,7 @@ std::vector<NtGame> NtGroupGames(const World& w, int round) {
 
 std::vector<int> NtKnockoutRows(int code, int stage) {
   const auto stages = StageRows(code);
-  const int k = stage - kFirstKnockoutStage;
+  const int k = stage - kFirstKnockoutRound;
   if (k < 0 || k >= static_cast<int>(stages.size())) return {};
   std::vector<int> rows;
   for (int r = 0; r < stages[k].count; ++r)
@@ -221,13 +219,13 @@ std::vector<int> NtKnockoutRows(int code, int stage) {
 }
 
 int NtFinalStage(int code) {
-  return kFirstKnockoutStage + static_cast<int>(StageRows(code).size()) - 1;
+  return kFirstKnockoutRound + static_cast<int>(StageRows(code).size()) - 1;
 }
 
 void CloseNtGroupDay(World& w, int code) {
   const NtState nt = LoadNtState(w.gs);
   const auto tables = RankGroups(w, code, nt);
-  if (nt.ntStage == kLastGroupRound) FillFirstKnockoutStage(w, code, tables);
+  if (nt.ntStage == kGroupRounds) FillFirstKnockoutStage(w, code, tables);
 }
 
 std::string NtScoreText(int goalsA, int goalsB, int penaltiesA, int penaltiesB) {

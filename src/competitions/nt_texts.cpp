@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "competitions/nt_stages.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio::competitions {
 namespace {
-
-constexpr int kGroupRounds = 3;
 
 // Knockout stage names from the final backwards.
 constexpr std::array<std::string_view, 4> kFromFinal = {"Final", "Semi-Final", "Quartas de Final",

@@ -119,8 +119,8 @@ void PromoteAndRelegate(World& w, int countryLeague) {
     w.clubs[club].confiancadiretoria = w.clubs[club].confiancatorcida = 100;
 
   CountryLeague& league = w.countryLeagues[countryLeague];
-  const DivisionRows rows =
-      Exchange(league, newcomers, w.gs.formato == 4 ? kTenClubExchange : kTwentyClubExchange);
+  const DivisionRows rows = Exchange(
+      league, newcomers, w.gs.formato == kTenClubFormat ? kTenClubExchange : kTwentyClubExchange);
   const int perDivision = ClubsPerDivision(w.gs);
   for (int d = 1; d <= league.divisionCount; ++d) {
     for (int s = 0; s < perDivision; ++s) {

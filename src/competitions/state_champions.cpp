@@ -64,7 +64,7 @@ StateChampionLine CloseState(World& w, int state) {
 }  // namespace
 
 std::string StateChampionsTitle(const GameState& gs) {
-  return "Campeões Estaduais " + std::to_string(2010 + gs.temporada);
+  return "Campeões Estaduais " + std::to_string(kFirstYear + gs.temporada);
 }
 
 std::vector<StateChampionLine> CloseStateChampionships(World& w) {

@@ -9,13 +9,13 @@
 #include "competitions/country_clubs.h"
 #include "competitions/fixtures.h"
 #include "competitions/state_championship.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 
 namespace tornelio::competitions {
 namespace {
 
 constexpr int kDivisionClubs = 20;
-constexpr int kFourthDivision = 4;
 constexpr int kDrawRounds = 2;
 // Paulista, Carioca, Mineiro and Gaúcho take the first places.
 constexpr std::array<int, 4> kLeadingStates = {25, 18, 10, 22};

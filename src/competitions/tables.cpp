@@ -7,12 +7,12 @@
 #include "competitions/competition_rewards.h"
 #include "competitions/country_clubs.h"
 #include "competitions/nt_tournament.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio::competitions {
 namespace {
 
-constexpr int kFirstKnockoutRound = 4;  // continental cups and national-team tournaments
 constexpr int kFirstStateFinalRound = 6;
 constexpr std::int64_t kTopScorerPrize = 1'500'000;
 
@@ -147,7 +147,7 @@ void CloseLeagues(World& w) {
 
 std::int64_t LeagueChampionPrize(int division, int formato) {
   if (division < 1 || division > kMaxDivisions) return 0;
-  if (division == 1 && formato == 4) return kTenClubChampionPrize;
+  if (division == 1 && formato == kTenClubFormat) return kTenClubChampionPrize;
   return kDivisionPrizes[division - 1].champion;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/match_engine.h"
 #include "engine/match_helpers.h"
+#include "world/player_tables.h"
 
 namespace tornelio {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr std::size_t kEventsReserve = 8192;
 constexpr std::size_t kBookedReserve = 1024;
 constexpr std::size_t kScheduledGoalsReserve = 16;  // per match
-constexpr int kResistance = 12;                     // characteristic "Resistência"
 
 struct Band {
   int upTo;

@@ -4,12 +4,12 @@
 
 #include "engine/match_helpers.h"
 #include "engine/position_codes.h"
+#include "world/player_tables.h"
 
 namespace tornelio {
 
 namespace {
 
-constexpr int kFinishing = 9;      // characteristic "Finalização"
 constexpr int kPenaltySaving = 1;  // characteristic "Def. penalti"
 constexpr int kKickOdds = 3;       // a shootout kick scores on Random(3) of 0 or 1
 constexpr int kRegularRounds = 5;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "world/player_tables.h"
+
 namespace tornelio {
 
 namespace {
@@ -9,7 +11,6 @@ namespace {
 // How well a player takes penalties: the characteristics and the star flag
 // that raise his odds, then his strength.
 int TakerScore(const Player& p) {
-  constexpr int kFinishing = 9;
   const int odds = (p.caracteristica1 == kFinishing ? 10 : 0) +
                    (p.caracteristica2 == kFinishing ? 5 : 0) + (p.estrela ? 5 : 0);
   return odds * 1000 + p.forca;

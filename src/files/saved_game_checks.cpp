@@ -8,8 +8,8 @@
 namespace tornelio {
 namespace {
 
-// The year 2010 + temporada must stay a four-digit calendar year.
-constexpr int kLastSeason = 9999 - 2010;
+// The year kFirstYear + temporada must stay a four-digit calendar year.
+constexpr int kLastSeason = 9999 - kFirstYear;
 
 // An index into a table of `size` elements, or -1 for none.
 bool IsIndexOrNone(int32 index, std::size_t size) {
@@ -26,7 +26,8 @@ bool HasEnoughClubsAndPlayers(const World& w) {
 
 bool HasCalendarPosition(const World& w) {
   return w.gs.currentDay >= 1 && w.gs.currentDay <= kCalendarDays && w.gs.temporada >= 1 &&
-         w.gs.temporada <= kLastSeason && (w.gs.formato == 2 || w.gs.formato == 4);
+         w.gs.temporada <= kLastSeason &&
+         (w.gs.formato == kTwentyClubFormat || w.gs.formato == kTenClubFormat);
 }
 
 bool HasClubRanges(const World& w) {

@@ -4,12 +4,11 @@
 #include <fstream>
 
 #include "files/saved_game_format.h"
+#include "world/event_codes.h"
+#include "world/records/game_state.h"
 
 namespace tornelio {
 namespace {
-
-constexpr int kFirstYear = 2010;
-constexpr int kLeaguePhase = 1;
 
 // The "Próximo Jogo:" texts by phase; the league's is built from its round.
 constexpr std::array<std::string_view, 11> kNextGameTexts = {
@@ -29,7 +28,7 @@ constexpr std::array<std::string_view, 11> kNextGameTexts = {
 }  // namespace
 
 std::string NextGameText(const GameState& gs) {
-  if (gs.phase == kLeaguePhase) {
+  if (gs.phase == kEvLeague) {
     return "Campeonato Nacional" + std::to_string(gs.leagueRound) + "ª rodada -" +
            std::to_string(gs.leagueTurn) + "º turno";
   }

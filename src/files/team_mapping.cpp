@@ -12,8 +12,6 @@ constexpr int kFirstOutfieldCharacteristic = 4;
 // A missing outfield characteristic is drawn from 4..11 only: speed and
 // stamina are never handed out at random.
 constexpr int kRandomOutfieldCharacteristics = 8;
-constexpr int kFitEnergy = 100;
-constexpr int kContentMorale = 3;
 
 // The fields every squad player starts with, whatever file he comes from;
 // cards and suspensions of every competition start at zero.
@@ -21,7 +19,7 @@ Player NewSquadPlayer(const SlotName& name, int clubIndex) {
   Player player{};
   player.nome.assign(name.view());
   player.clube = clubIndex;
-  player.energia = kFitEnergy;
+  player.energia = kFullEnergy;
   player.moral = kContentMorale;
   return player;
 }

@@ -19,12 +19,13 @@
 #include "market/player_value.h"
 #include "market/transfer_window.h"
 #include "world/calendar.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
+#include "world/player_rules.h"
 
 namespace tornelio {
 namespace {
 
-constexpr int kFirstKnockoutStage = 4;
 constexpr int kStateChampionshipsOver = 8;  // stateRound after the final's second leg
 constexpr int kHiddenDays = 1000;           // codes from here on are days nobody plays
 constexpr int kAuctionSquadLimit = 25;      // a human club below this may get an auction
@@ -35,7 +36,7 @@ int CurrentCode(const World& w) {
 
 void RestoreEnergy(World& w) {
   for (Player& p : w.players)
-    p.energia = 100;
+    p.energia = kFullEnergy;
 }
 
 // The next event day's code; a hidden day does its work and is passed over.
@@ -54,7 +55,7 @@ int MoveToNextEventDay(World& w) {
 // World Cup's are ranked when the results screen opens) and the next stage.
 void CloseNtDay(World& w, int code, const DayMarks& marks) {
   NtState nt = LoadNtState(w.gs);
-  if (code != kEvWorldCup && nt.ntStage < kFirstKnockoutStage)
+  if (code != kEvWorldCup && nt.ntStage < kFirstKnockoutRound)
     competitions::CloseNtGroupDay(w, code);
   nt = LoadNtState(w.gs);
   if (nt.ntFinished || marks.ntTournamentFinished) return;
@@ -197,7 +198,7 @@ void OpenRoundResults(World& w, DayMarks& marks) {
     competitions::RankLeagues(w, close);
     marks.leaguesClosed = marks.leaguesClosed || close;
     UpdateConfidenceOfDay(w, kEvLeague, Today(w));
-  } else if (w.gs.phase == kEvWorldCup && LoadNtState(w.gs).ntStage < kFirstKnockoutStage) {
+  } else if (w.gs.phase == kEvWorldCup && LoadNtState(w.gs).ntStage < kFirstKnockoutRound) {
     competitions::CloseNtGroupDay(w, kEvWorldCup);
   }
 }

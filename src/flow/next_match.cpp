@@ -9,6 +9,7 @@
 #include "competitions/fixtures.h"
 #include "competitions/national_cup.h"
 #include "world/brazil_states.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
@@ -58,7 +59,6 @@ std::string CupRoundText(int round, int leg) {
 
 // Group rounds 1..3 by turn, then the knockout rounds 4..8 by leg.
 std::string ContinentalRoundText(int turn, int round, int leg) {
-  static constexpr int kGroupRounds = 3;
   static constexpr std::array<const char*, 5> kKnockout = {"oitavas de final", "quartas de final",
                                                            "semi-final", "final", "final"};
   if (round >= 1 && round <= kGroupRounds) return RoundOfTurn(round, turn);

@@ -15,14 +15,14 @@
 #include "market/player_value.h"
 #include "market/transfer_window.h"
 #include "world/calendar.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 #include "world/market_list.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
 namespace {
-
-constexpr int kFirstRound = 1;
 
 void ClearTournamentStage(World& w) {
   NtState nt = LoadNtState(w.gs);
@@ -59,7 +59,7 @@ void RevaluePlayers(World& w) {
     if (p.clube < 0) continue;
     std::fill(std::begin(p.amarelos), std::end(p.amarelos), 0);
     std::fill(std::begin(p.suspensao), std::end(p.suspensao), 0);
-    p.energia = 100;
+    p.energia = kFullEnergy;
     p.passe = UnitsToMoney(PlayerValue(w, p));
     const bool keepsWage = w.clubs[p.clube].humano != 0 && p.fimcontrato >= lastDay;
     if (!keepsWage) p.salario = UnitsToMoney(PlayerWage(w, p));

@@ -2,11 +2,11 @@
 
 #include "flow/rollover.h"
 #include "market/youth.h"
+#include "world/player_tables.h"
 
 namespace tornelio {
 namespace {
 
-constexpr int kGoalkeeper = 0;
 constexpr int kOnLoan = 2;  // a negotiation state that survives the year's turn
 
 // The last age of each band and its thresholds; from kAlwaysRetireAge on
@@ -37,7 +37,7 @@ bool Retires(World& w, const Player& p) {
 int RetirementThreshold(int age, int position) {
   if (age < kFirstRetirementAge) return kNeverRetires;
   for (const RetirementBand& band : kRetirementBands) {
-    if (age <= band.lastAge) return position == kGoalkeeper ? band.goalkeeper : band.outfield;
+    if (age <= band.lastAge) return position == kGoleiro ? band.goalkeeper : band.outfield;
   }
   return kAlwaysRetires;
 }

@@ -8,13 +8,12 @@
 #include "market/loans.h"
 #include "setup/game_mode.h"
 #include "world/calendar.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
 namespace tornelio {
 namespace {
-
-constexpr int kFirstRound = 1;
 
 std::vector<int> HumanClubs(const World& w) {
   std::vector<int> clubs;

@@ -9,12 +9,11 @@
 #include "setup/world_setup.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
+#include "world/money_format.h"
 
 namespace tornelio {
 namespace {
 
-constexpr std::int64_t kMillion = 1'000'000;
-constexpr std::int64_t kThousand = 1'000;
 constexpr std::int64_t kCupChampionPrize = 4'000'000;
 constexpr std::int64_t kCupRunnerUpPrize = 2'000'000;
 constexpr std::string_view kDivisionScorerPrize = " - $1.5 milhão";
@@ -84,11 +83,9 @@ int ZoneCountry(int zone) {
   return zone == competitions::kZoneEurope ? competitions::EuropeanZone().front() : kBrasil;
 }
 
-constexpr int kMaxLeagueLevels = 4;
-
 std::vector<SummaryCompetition> NationalLines(const World& w, int season, int country) {
   std::vector<SummaryCompetition> lines;
-  for (int d = 1; d <= kMaxLeagueLevels; ++d) {
+  for (int d = 1; d <= kMaxDivisions; ++d) {
     const int comp = FindCompetition(w, kEvLeague, country, d, -1, -1);
     if (comp <= 0) continue;
     lines.push_back(CompetitionLine(w, comp, season, CompetitionDisplayName(w.competitions[comp]),

@@ -7,12 +7,11 @@
 #include "competitions/nt_tournament.h"
 #include "flow/turns.h"
 #include "world/event_codes.h"
+#include "world/records/game_state.h"
 
 namespace tornelio {
 namespace {
 
-constexpr int kFirstYear = 2010;
-constexpr int kFormatOf20 = 2;
 constexpr int kFirstInvitationRound = 5;
 constexpr int kLastInvitationRound20 = 9;  // the 20-club format invites on rounds 5..9
 constexpr int kManyHumanCoaches = 4;
@@ -31,7 +30,7 @@ constexpr std::array<Tournament, 3> kTournaments = {{
 
 bool InvitationRound(const GameState& gs) {
   if (gs.phase != kEvLeague || gs.leagueTurn != 1) return false;
-  const int last = gs.formato == kFormatOf20 ? kLastInvitationRound20 : kFirstInvitationRound;
+  const int last = gs.formato == kTwentyClubFormat ? kLastInvitationRound20 : kFirstInvitationRound;
   return gs.leagueRound >= kFirstInvitationRound && gs.leagueRound <= last;
 }
 

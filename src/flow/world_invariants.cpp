@@ -11,6 +11,7 @@
 #include "files/saved_game_format.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kPositions = 5;
 constexpr int kMinEnergy = 1;
-constexpr int kMaxEnergy = 100;
 
 class Report {
  public:
@@ -47,7 +47,7 @@ void CheckPlayers(const World& w, Report& r) {
       continue;
     }
     if (player.clube < 0) continue;
-    if (player.energia < kMinEnergy || player.energia > kMaxEnergy)
+    if (player.energia < kMinEnergy || player.energia > kFullEnergy)
       r.Add("jogador {}: energia {}", p, player.energia);
     ++count[player.clube];
     scanned[player.clube].push_back(static_cast<int>(p));
@@ -79,7 +79,7 @@ bool EmptiedForStates(const World& w, const CountryLeague& league, int division)
 }
 
 void CheckDivisions(const World& w, Report& r) {
-  const int slots = w.gs.formato == 2 ? kDivisionSlots : kDivisionSlots / 2;
+  const int slots = w.gs.formato == kTwentyClubFormat ? kDivisionSlots : kDivisionSlots / 2;
   for (std::size_t l = 0; l < w.countryLeagues.size(); ++l) {
     const CountryLeague& league = w.countryLeagues[l];
     for (int d = 0; d < league.divisionCount; ++d) {
@@ -155,7 +155,8 @@ struct CounterRange {
 
 void CheckCounters(const World& w, Report& r) {
   const GameState& gs = w.gs;
-  const int rounds = gs.formato == 2 ? 20 : 10;  // one past the last round of a turn
+  const int rounds =
+      gs.formato == kTwentyClubFormat ? 20 : 10;  // one past the last round of a turn
   const std::array<CounterRange, 9> counters = {{
       {"leagueRound", gs.leagueRound, 1, rounds},
       {"leagueTurn", gs.leagueTurn, 1, 3},

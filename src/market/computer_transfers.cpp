@@ -95,7 +95,8 @@ bool FitsAsBuyer(const World& w, int c, int seller, const Player& p) {
     return false;
   if (club.reputacao < from.reputacao - 1 || club.reputacao > from.reputacao + 1) return false;
   if (club.porposicao[p.posicao] >= kLeagueDayCeiling[p.posicao]) return false;
-  return ContinentOf(from.pais) != 0 || ContinentOf(club.pais) == 0 || club.pais == p.nacionalidade;
+  return ContinentOf(from.pais) != kEurope || ContinentOf(club.pais) == kEurope ||
+         club.pais == p.nacionalidade;
 }
 
 bool OneLeagueDayTransfer(World& w) {
@@ -132,7 +133,7 @@ int BuyReplacement(World& w, int club, int position, int strength, std::int64_t 
 }
 
 int LeagueDayTransferCount(World& w) {
-  const auto& table = w.gs.formato == 4 ? kTenClubMoves : kTwentyClubMoves;
+  const auto& table = w.gs.formato == kTenClubFormat ? kTenClubMoves : kTwentyClubMoves;
   const MovesFrom* tier = &table.front();
   for (const MovesFrom& row : table)
     if (w.gs.currentDay >= row.firstDay) tier = &row;

@@ -5,7 +5,7 @@
 namespace tornelio {
 
 int DivisionSlots(const World& w) {
-  return w.gs.formato == 4 ? 10 : 20;
+  return w.gs.formato == kTenClubFormat ? 10 : 20;
 }
 
 int FirstClubOfLeague(const World& w, int countryLeague) {

@@ -9,9 +9,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kEurope = 0;
-constexpr int kSouthAmerica = 1;
-
 // The five richest leagues pay higher wages.
 constexpr std::array<int, 5> kRichestLeagues = {3, 65, 72, 97, 104};
 

@@ -26,8 +26,6 @@ int MaxPerPosition(int row, int position) {
 namespace {
 
 constexpr int kReputations = 6;
-constexpr int kEurope = 0;
-constexpr int kSouthAmerica = 1;
 constexpr int kFirstPhasePasses = 4;
 constexpr int kFillingAttempts = 4;
 constexpr int kFirstPhaseSquadLimit = 25;

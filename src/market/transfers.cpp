@@ -6,6 +6,7 @@
 #include "market/league_clubs.h"
 #include "market/market_accounts.h"
 #include "market/market_news.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
@@ -16,7 +17,6 @@ constexpr int kContractWeeksTenClubs = 10;
 constexpr int kStarNewsLevel = 22;
 constexpr int kStarsBeforeSplit = 3;
 constexpr int kStarSplitDraw = 20;
-constexpr int kContentMorale = 3;
 
 // Fine percentages by the days of contract left, shortest first.
 struct FineTier {
@@ -144,7 +144,8 @@ void TransferPlayer(World& w, int player, int toClub, std::int64_t price, FineRu
     fineAmount = Round(static_cast<double>(price) * percent / 100.0);
   }
 
-  SetContractWeeks(w, w.gs.formato == 2 ? kContractWeeksTwentyClubs : kContractWeeksTenClubs, p);
+  SetContractWeeks(
+      w, w.gs.formato == kTwentyClubFormat ? kContractWeeksTwentyClubs : kContractWeeksTenClubs, p);
   MoveWageBill(w, p, fromClub, toClub);
   BookMoney(w, fromClub, toClub, price, fineAmount);
   FinishMove(w, player, fromClub, toClub, price);

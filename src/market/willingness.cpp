@@ -93,7 +93,7 @@ void WillingnessByReputation(const World& w, int player, int buyer, Negotiation&
   int c = to.reputacao;
   const bool attraction = std::find(kLeaguesOfAttraction.begin(), kLeaguesOfAttraction.end(),
                                     from.pais) != kLeaguesOfAttraction.end();
-  if (attraction && ContinentOf(to.pais) != 0) --c;
+  if (attraction && ContinentOf(to.pais) != kEurope) --c;
   if (b <= c) return;
   for (const ReputationRule& rule : kReputationRules) {
     if (rule.seller != b || c < rule.low || c > rule.high) continue;
@@ -147,7 +147,7 @@ bool LoanWillingness(const World& w, int player, int buyer) {
   const int b = from.divisao;
   const int c = w.clubs[buyer].divisao;
   const int level = from.nivel;
-  if (w.gs.formato == 2) return !(b == 1 && c > 1 && level >= 21);
+  if (w.gs.formato == kTwentyClubFormat) return !(b == 1 && c > 1 && level >= 21);
   if (b >= c) return true;
   if (b == 1) return (c == 2 && level < 20) || (c == 3 && level < 21);
   if (b == 2) return (c == 3 && level < 21) || (c == 4 && level < 19);

@@ -5,13 +5,13 @@
 #include "market/market_accounts.h"
 #include "market/player_value.h"
 #include "market/transfers.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
 namespace {
 
 constexpr int kYouthContractWeeks = 4;
-constexpr int kContentMorale = 3;
 
 // Draw bands: a draw up to `maxDraw` gives `base` + Random(`spread`).
 struct Band {
@@ -97,7 +97,7 @@ void GivePosition(World& w, Player& p, int position) {
 
 void ClearRecordForYouth(World& w, Player& n) {
   n.voltacontusao = Today(w);
-  n.energia = 100;
+  n.energia = kFullEnergy;
   n.moral = kContentMorale;
   n.numero = 0;
   n.evolucao = 0.0f;

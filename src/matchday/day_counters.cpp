@@ -1,12 +1,11 @@
 #include "matchday/day_counters.h"
 
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio {
 
 namespace {
-
-constexpr int kGroupRounds = 3;  // continental group rounds per turn
 
 void StepTwoLeggedRound(int32& round, int32& leg) {
   if (leg == 1) {
@@ -45,7 +44,7 @@ int FirstLegOf(const World& w, int fixture) {
 }
 
 bool StepLeagueRound(World& w) {
-  const int roundsPerTurn = w.gs.formato == 2 ? 20 : 10;
+  const int roundsPerTurn = w.gs.formato == kTwentyClubFormat ? 20 : 10;
   ++w.gs.leagueRound;
   if (w.gs.leagueRound < roundsPerTurn) return false;
   if (w.gs.leagueTurn == 2) return true;

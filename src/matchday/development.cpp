@@ -3,12 +3,11 @@
 #include <array>
 
 #include "matchday/grades.h"
+#include "world/player_rules.h"
 
 namespace tornelio {
 
 namespace {
-
-constexpr int kMaxStrength = 100;
 
 bool InRange(int v, int lo, int hi) {
   return v >= lo && v <= hi;
@@ -55,7 +54,7 @@ double GrowthDivisor(const World& w, const Club& club) {
       {20, 18, 15},  // no state championships, divisions of 10
       {35, 30, 28},  // no state championships, divisions of 20
   }};
-  const int row = (w.gs.stateChampsEnabled ? 0 : 2) + (w.gs.formato == 2 ? 1 : 0);
+  const int row = (w.gs.stateChampsEnabled ? 0 : 2) + (w.gs.formato == kTwentyClubFormat ? 1 : 0);
   return kDivisors[row][band];
 }
 
@@ -97,7 +96,7 @@ double DeclineFactor(int forca) {
 }
 
 double DeclineDivisor(const World& w) {
-  if (w.gs.formato == 2) return w.gs.stateChampsEnabled ? 70 : 60;
+  if (w.gs.formato == kTwentyClubFormat) return w.gs.stateChampsEnabled ? 70 : 60;
   return w.gs.stateChampsEnabled ? 50 : 30;
 }
 
@@ -115,7 +114,7 @@ void DevelopYoung(World& w, int player) {
   double d = 0.0;
   if (InRange(p.idade, 17, 31))
     d = kGrowth[p.idade - 17][LevelColumn(club->nivel)] / GrowthDivisor(w, *club);
-  if (p.moral == 3) d += 0.01;
+  if (p.moral == kContentMorale) d += 0.01;
   d -= StrengthPenalty(p.forca);
   p.evolucao += static_cast<float>(d > 0 ? d : 0.01);
   if (p.evolucao >= 1.0F && p.forca < kMaxStrength && p.forca < GrowthCeiling(club->divisao)) {

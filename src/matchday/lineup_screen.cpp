@@ -7,6 +7,7 @@
 #include "engine/position_codes.h"
 #include "engine/rating.h"
 #include "matchday/lineup.h"
+#include "world/player_rules.h"
 #include "world/player_tables.h"
 #include "world/squad.h"
 
@@ -20,7 +21,6 @@ const std::string_view kElevenPlayersMessage =
 namespace {
 
 constexpr int kStarterShirts = kLineupSlots;
-constexpr int kResistance = 12;  // "Resistência"
 constexpr int kStatusOut = 0;
 constexpr int kStatusStarter = 1;
 constexpr int kStatusSubstitute = 2;
@@ -45,7 +45,7 @@ int SlotOfShirt(int shirt) {
 
 void TireStarter(World& w, Player& p, int player, CommitResult& result) {
   if (p.energia < 15 && p.caracteristica1 != kResistance) {
-    p.moral = 1;
+    p.moral = kLowestMorale;
     result.tiredStarters.push_back(player);
   }
   ApplyExpiredContractFatigue(w, p);

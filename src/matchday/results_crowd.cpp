@@ -28,8 +28,8 @@ struct Crowd {
   Sectors a{};
 
   int Random(int n) { return w.rng.Random(n); }
-  bool TenClubs() const { return w.gs.formato == 4; }
-  bool TwentyClubs() const { return w.gs.formato == 2; }
+  bool TenClubs() const { return w.gs.formato == kTenClubFormat; }
+  bool TwentyClubs() const { return w.gs.formato == kTwentyClubFormat; }
 
   // Every sector filled to a percentage drawn per sector.
   void Fill(const std::function<double()>& percent) {

@@ -112,7 +112,7 @@ int ReportRound(const World& w) {
   const GameState& gs = w.gs;
   switch (gs.phase) {
     case kEvLeague:
-      return gs.leagueRound + (gs.leagueTurn == 2 ? (gs.formato == 2 ? 19 : 9) : 0);
+      return gs.leagueRound + (gs.leagueTurn == 2 ? (gs.formato == kTwentyClubFormat ? 19 : 9) : 0);
     case kEvState:
       return gs.stateRound + (gs.stateTurn == 2 ? 5 : 0);
     case kEvCont1:

@@ -3,6 +3,7 @@
 #include "matchday/lineup.h"
 #include "matchday/results.h"
 #include "matchday/runner.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
@@ -10,7 +11,6 @@ namespace tornelio {
 
 namespace {
 
-constexpr int kZones = 2;
 constexpr int kFriendlySubstitutions = 5;
 constexpr int kDrawnReferees = 6;
 
@@ -108,7 +108,7 @@ int MatchDayRunner::GroupCount() const {
   const int phase = w_.gs.phase;
   if (phase == kEvLeague || phase == kEvCup) return static_cast<int>(w_.countryLeagues.size());
   if (phase == kEvState) return kStateCount;
-  if (Continental(phase)) return kZones;
+  if (Continental(phase)) return kContinentalZones;
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "competitions/nt_texts.h"
 #include "competitions/nt_tournament.h"
 #include "matchday/runner.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 // Group rounds per turn of the continental cups, and of the national-team
 // tournaments' group stage.
-constexpr int kGroupRounds = 3;
 
 std::string Country(const World& w, int countryLeague) {
   if (countryLeague < 0 || countryLeague >= static_cast<int>(w.countryLeagues.size())) return {};
@@ -80,7 +80,6 @@ std::string SuperCupTitle(const World& w) {
 
 std::string GroupTitle(const World& w, int groupKey) {
   const GameState& gs = w.gs;
-  constexpr int kCupFinalRound = 5;
   switch (gs.phase) {
     case kEvLeague:
       return "Campeonato " + Country(w, groupKey) + TurnAndRound(gs.leagueTurn, gs.leagueRound);

@@ -6,6 +6,7 @@
 
 #include "market/player_value.h"
 #include "setup/database_loading.h"
+#include "world/player_rules.h"
 #include "world/player_tables.h"
 #include "world/squad.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kMaxLevel = 25;
 constexpr int kOutOfRangeLevel = 9;  // what a level above 25 becomes
-constexpr int kMaxStrength = 100;
 
 // Strength base by level 0..25 for the clubs outside the national leagues.
 constexpr std::array<int, kMaxLevel + 1> kLevelBases = {7,  7,  7,  7,  7,  7,  12, 12, 12,
@@ -86,7 +86,8 @@ int StrengthBase(World& w, int club) {
   Club& c = w.clubs[club];
   c.nivel = ClampLevel(c.nivel);
   if (club >= w.gs.numclubesliga) return kLevelBases[c.nivel];
-  const auto& bases = w.gs.formato == 4 ? kTenClubDivisionBases : kTwentyClubDivisionBases;
+  const auto& bases =
+      w.gs.formato == kTenClubFormat ? kTenClubDivisionBases : kTwentyClubDivisionBases;
   const int division = c.divisao >= 0 && c.divisao < static_cast<int>(bases.size()) ? c.divisao : 0;
   return bases[division] + c.nivel;
 }

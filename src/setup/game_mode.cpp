@@ -8,15 +8,13 @@
 #include "competitions/country_clubs.h"
 #include "competitions/division_seeding.h"
 #include "competitions/state_groups.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 
 namespace tornelio {
 namespace {
 
-constexpr int kTenClubFormat = 4;
-constexpr int kTwentyClubFormat = 2;
 constexpr int kRegionalMinClubs = 32;
-constexpr int kFourthDivision = 4;
 
 std::string LowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -181,7 +179,7 @@ MainCountryTexts TextsForMainCountry(int countryCode) {
   texts.cupBox = countryCode == kBrasil
                      ? std::string("Jogar Copa do Brasil")
                      : "Jogar Copa do(a) " + std::string(CountryName(countryCode));
-  const bool europe = ContinentOf(countryCode) == 0;
+  const bool europe = ContinentOf(countryCode) == kEurope;
   texts.continental1Box = europe ? "Jogar Copa dos Campeões" : "Jogar Taça Libertadores";
   texts.continental2Box = europe ? "Jogar Liga Europa da UEFA" : "Jogar Copa Sul-Americana";
   return texts;

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "competitions/state_groups.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/cp1252.h"
 
 namespace tornelio {
 namespace {
-
-constexpr int kTwentyClubFormat = 2;
 
 bool IsOffered(const std::vector<OfferedLeague>& offered, int country) {
   return std::any_of(offered.begin(), offered.end(),

@@ -10,13 +10,13 @@
 #include "competitions/state_groups.h"
 #include "setup/game_mode.h"
 #include "world/calendar.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
 namespace tornelio {
 namespace {
 
-constexpr int kFirstRound = 1;
 constexpr int kLeagueDayAfterCup = 45;  // where a game without a first cup round starts
 constexpr int kRegionalLevel = 4;
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstPlacingDay = 5;
 
 int Year(const GameState& gs) {
-  return 2010 + gs.temporada;
+  return kFirstYear + gs.temporada;
 }
 
 // The code a pattern slot gets this season; kEvBlocked when its competition

@@ -245,22 +245,24 @@ constexpr std::array<CodeText, 13> kCountryOfPhrases = {{
 }};
 
 // Continent classes 1..5 by country code; every other code is Europe (0).
-constexpr int kSouthAmerica[] = {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198};
-constexpr int kAfrica[] = {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,
-                           61,  67,  73,  74,  75,  81,  82,  83,  109, 113, 116, 117, 123,
-                           126, 127, 129, 130, 133, 137, 140, 141, 156, 157, 161, 169, 170,
-                           172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
-constexpr int kAsia[] = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,  49,  59,  71,
-                         87,  89,  95,  96,  98,  99,  107, 108, 111, 112, 115, 121, 124, 125, 132,
-                         136, 138, 144, 146, 149, 155, 173, 174, 176, 182, 183, 185, 191, 196, 199};
-constexpr int kNorthAmerica[] = {6,   7,   8,   13,  17,  20,  22,  24,  38,  51, 53, 56,
-                                 58,  68,  77,  79,  80,  84,  86,  90,  91,  93, 94, 106,
-                                 139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
-constexpr int kOceania[] = {14, 69, 143, 148, 163, 184, 197};
+constexpr int kSouthAmericaCodes[] = {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198};
+constexpr int kAfricaCodes[] = {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,
+                                61,  67,  73,  74,  75,  81,  82,  83,  109, 113, 116, 117, 123,
+                                126, 127, 129, 130, 133, 137, 140, 141, 156, 157, 161, 169, 170,
+                                172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
+constexpr int kAsiaCodes[] = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,
+                              49,  59,  71,  87,  89,  95,  96,  98,  99,  107, 108, 111,
+                              112, 115, 121, 124, 125, 132, 136, 138, 144, 146, 149, 155,
+                              173, 174, 176, 182, 183, 185, 191, 196, 199};
+constexpr int kNorthAmericaCodes[] = {6,   7,   8,   13,  17,  20,  22,  24,  38,  51, 53, 56,
+                                      58,  68,  77,  79,  80,  84,  86,  90,  91,  93, 94, 106,
+                                      139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
+constexpr int kOceaniaCodes[] = {14, 69, 143, 148, 163, 184, 197};
 
 constexpr std::array<std::int8_t, kCountryCount> BuildContinents() {
   std::array<std::int8_t, kCountryCount> classes{};
-  const std::span<const int> lists[] = {kSouthAmerica, kAfrica, kAsia, kNorthAmerica, kOceania};
+  const std::span<const int> lists[] = {kSouthAmericaCodes, kAfricaCodes, kAsiaCodes,
+                                        kNorthAmericaCodes, kOceaniaCodes};
   for (int continent = 1; continent <= 5; ++continent) {
     for (int code : lists[continent - 1])
       classes[code] = static_cast<std::int8_t>(continent);

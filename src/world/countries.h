@@ -32,5 +32,7 @@ const std::array<int, 27>& LeagueCountries();
 // 0 Europe, 1 South America and México, 2 Africa, 3 Asia, 4 North and
 // Central America and the Caribbean, 5 Oceania. Unlisted codes give 0.
 int ContinentOf(int code);
+inline constexpr int kEurope = 0;
+inline constexpr int kSouthAmerica = 1;
 
 }  // namespace tornelio

@@ -5,8 +5,6 @@
 namespace tornelio {
 namespace {
 
-constexpr std::int64_t kThousand = 1'000;
-constexpr std::int64_t kMillion = 1'000'000;
 constexpr std::int64_t kBillion = 1'000'000'000;
 
 // The text without its last `drop` characters.

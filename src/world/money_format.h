@@ -6,6 +6,9 @@
 
 namespace tornelio {
 
+inline constexpr std::int64_t kThousand = 1'000;
+inline constexpr std::int64_t kMillion = 1'000'000;
+
 // Long form in words: 1 250 000 -> "1 milhão 250 mil", 5 600 -> "5 mil",
 // 0 -> "0 mil", 999 -> "999"; a trailing "000 mil" is dropped, leaving the
 // blank before it (3 000 000 -> "3 milhões ").

@@ -9,6 +9,14 @@
 
 namespace tornelio {
 
+// A player's morale, `moral`, runs from 1 to 3; the highest is content, the
+// morale of a player who joins a club or is created.
+inline constexpr int kLowestMorale = 1;
+inline constexpr int kContentMorale = 3;
+
+inline constexpr int kMaxStrength = 100;  // `forca` runs from 1 to 100
+inline constexpr int kFullEnergy = 100;   // `energia` runs up to 100
+
 // The role a player gets when the world is built, from his position and
 // his two characteristics.
 int DefaultRole(const Player& player);

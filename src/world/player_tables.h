@@ -9,6 +9,8 @@ namespace tornelio {
 enum Position { kGoleiro = 0, kLateral = 1, kZagueiro = 2, kMeioCampo = 3, kAtacante = 4 };
 inline constexpr int kPositionCount = 5;
 inline constexpr int kCharacteristicCount = 14;
+inline constexpr int kFinishing = 9;    // characteristic "Finalização"
+inline constexpr int kResistance = 12;  // characteristic "Resistência"
 
 // Texts are UTF-8, as the screens show them.
 extern const std::array<std::string_view, kPositionCount> kPositionNames;

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "world/competition_shape.h"
+
 namespace tornelio {
 namespace {
 
@@ -65,8 +67,8 @@ const std::vector<PatternSlot>& SeasonPattern(int formato) {
   static const std::vector<PatternSlot> twenty = Parse(kTwentyClubPattern);
   static const std::vector<PatternSlot> ten = Parse(kTenClubPattern);
   static const std::vector<PatternSlot> none;
-  if (formato == 2) return twenty;
-  if (formato == 4) return ten;
+  if (formato == kTwentyClubFormat) return twenty;
+  if (formato == kTenClubFormat) return ten;
   return none;
 }
 

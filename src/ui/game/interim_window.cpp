@@ -16,6 +16,7 @@
 #include "ui/saved_games/save_as_screen.h"
 #include "world/countries.h"
 #include "world/date.h"
+#include "world/event_codes.h"
 
 namespace tornelio::ui {
 namespace {
@@ -49,8 +50,7 @@ QString CurrentDate(const World& w) {
 // The league day reads "Campeonato Nacional - 3ª rodada - 1º turno"; the
 // other events by their name.
 QString NextEvent(const GameState& gs) {
-  constexpr int kLeaguePhase = 1;
-  if (gs.phase != kLeaguePhase) return FromUtf8(NextGameText(gs));
+  if (gs.phase != kEvLeague) return FromUtf8(NextGameText(gs));
   return QStringLiteral("Campeonato Nacional - %1ª rodada - %2º turno")
       .arg(gs.leagueRound)
       .arg(gs.leagueTurn);
@@ -79,7 +79,8 @@ class InterimWindow : public QWidget {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(10);
-    layout->addWidget(Text(QStringLiteral("Temporada %1").arg(2010 + w.gs.temporada), 18, true));
+    layout->addWidget(
+        Text(QStringLiteral("Temporada %1").arg(kFirstYear + w.gs.temporada), 18, true));
     layout->addWidget(clubList());
     layout->addWidget(Text(QStringLiteral("Data: ") + CurrentDate(w), 11, true));
     layout->addWidget(Text(QStringLiteral("Próximo evento: ") + NextEvent(w.gs), 11, true));

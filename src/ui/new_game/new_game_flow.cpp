@@ -9,13 +9,12 @@
 #include "ui/new_game/custom_championship_screen.h"
 #include "ui/new_game/game_mode_screen.h"
 #include "ui/new_game/loading_screen.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/random.h"
 
 namespace tornelio::ui {
 namespace {
-
-constexpr int kTwentyClubFormat = 2;
 
 // One new game from the game-mode screen to the first window. It owns the
 // world being built, the club files it is built from and the screen on

@@ -2,13 +2,17 @@
 // The progress of the game, the chosen options and the small per-competition
 // counters: one record, saved whole.
 
+#include "world/competition_shape.h"
 #include "world/fixed_string.h"
 #include "world/layout.h"
 
 namespace tornelio {
 
 // Eight groups of four club indices of a continental cup zone, the seed first.
-using ContinentalGroups = int32[8][4];
+using ContinentalGroups = int32[kContinentalGroups][kContinentalGroupSize];
+
+// The year of season 0: a season's year is kFirstYear + temporada.
+inline constexpr int kFirstYear = 2010;
 
 struct GameState {
   int32 reserved0;
@@ -26,7 +30,7 @@ struct GameState {
   int32 phase;  // event code of the current calendar day
   FixedString<50> saveName;
   byte pad175;
-  int32 temporada;  // season counter; the year is 2010 + temporada
+  int32 temporada;  // season counter; the year is kFirstYear + temporada
   int32 countryCode;
   int32 opvelocidade;
   int32 opnhvelocidade;
@@ -56,7 +60,7 @@ struct GameState {
   byte pad295;
   int32 humanClubCount;
   int32 humanClubs[6];
-  int32 formato;  // 4 = divisions of 10 clubs, 2 = divisions of 20 clubs
+  int32 formato;  // kTenClubFormat or kTwentyClubFormat
   int32 currentDay;
   byte stateChampsEnabled;
   byte continental1Enabled;
