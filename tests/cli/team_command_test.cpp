@@ -155,6 +155,10 @@ struct FailureCase {
   const char* message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TeamCommandFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(TeamCommandFailure, ExitsNonZeroWithAMessage) {
@@ -178,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Arquivo incompleto ou ilegível"},
         FailureCase{"OtherVersion", "velho.t11", ClubOfVersion10,
                     "Versão de arquivo não suportada"},
-        FailureCase{"UnknownExtension", "time.txt", GoodClub, "Extensão desconhecida"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FailureCase{"UnknownExtension", "time.txt", GoodClub, "Extensão desconhecida"}));
 
 TEST(TeamCommand, HelpDescribesTheCommand) {
   const CliResult result = RunCli({"--help"});

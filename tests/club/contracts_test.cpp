@@ -36,6 +36,10 @@ struct DemandCase {
   std::int64_t demand;
 };
 
+void PrintTo(const DemandCase& c, std::ostream* out) {
+  *out << "league position " << c.position << ", length " << static_cast<int>(c.length);
+}
+
 class DemandTest : public ContractTest, public testing::WithParamInterface<DemandCase> {};
 
 TEST_P(DemandTest, FollowsTheLengthAndTheLeaguePosition) {
@@ -165,6 +169,10 @@ struct RaiseCase {
   bool thanks;
 };
 
+void PrintTo(const RaiseCase& c, std::ostream* out) {
+  *out << "wage " << c.wage << ", morale " << c.moraleBefore;
+}
+
 class RaiseTest : public ContractTest, public testing::WithParamInterface<RaiseCase> {};
 
 TEST_P(RaiseTest, ARaiseAboveThirtyPercentPleasesThePlayer) {
@@ -197,6 +205,10 @@ struct CheckCase {
   int warningAfter;
   int subject;  // 0 = no e-mail
 };
+
+void PrintTo(const CheckCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CheckTest : public ContractTest, public testing::WithParamInterface<CheckCase> {};
 
@@ -233,10 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Options, CheckTest,
                                          CheckCase{"OnlyThreeWeeksExpired", false, 2, -1, 0, 1, 17},
                                          CheckCase{"OnlyThreeWeeksOnce", false, 2, -1, 1, 1, 0},
                                          CheckCase{"OnlyThreeWeeks", false, 2, 10, 0, 1, 17},
-                                         CheckCase{"NoWarnings", false, 3, -1, 0, 0, 0}),
-                         [](const testing::TestParamInfo<CheckCase>& info) {
-                           return info.param.name;
-                         });
+                                         CheckCase{"NoWarnings", false, 3, -1, 0, 0, 0}));
 
 TEST_F(ContractTest, CheckRenewsTwelveWeeksOnlyForTheClubsPlayers) {
   w.gs.opcontrato = 1;
@@ -252,6 +261,10 @@ struct HintCase {
   double daysLeft;
   const char* hint;
 };
+
+void PrintTo(const HintCase& c, std::ostream* out) {
+  *out << c.daysLeft << " days left";
+}
 
 class HintTest : public ContractTest, public testing::WithParamInterface<HintCase> {};
 
@@ -281,6 +294,10 @@ struct FatigueCase {
   int energyBefore;
   int energyAfter;
 };
+
+void PrintTo(const FatigueCase& c, std::ostream* out) {
+  *out << c.daysLeft << " days left, energy " << c.energyBefore;
+}
 
 class FatigueTest : public ContractTest, public testing::WithParamInterface<FatigueCase> {};
 

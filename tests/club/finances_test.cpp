@@ -49,6 +49,10 @@ struct SettlementCase {
   bool paysWages;
 };
 
+void PrintTo(const SettlementCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class SettlementCaseTest : public SettlementTest,
                            public testing::WithParamInterface<SettlementCase> {};
 
@@ -78,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettlementCase{"LateFriendly", kEvFriendly, test::ASunday(), 10, 10'001, 0, false},
         SettlementCase{"Continental", kEvCont1, test::ASunday(), 50, 10'001, 0, false},
         SettlementCase{"SuperCup", kEvSuperCup, test::ASunday(), 50, 10'001, 0, false},
-        SettlementCase{"WorldCup", kEvWorldCup, test::ASunday(), 50, 0, 0, false}),
-    [](const testing::TestParamInfo<SettlementCase>& info) { return info.param.name; });
+        SettlementCase{"WorldCup", kEvWorldCup, test::ASunday(), 50, 0, 0, false}));
 
 TEST_F(SettlementTest, ChargesTheLastWeeksInterestOnLeagueSundaysOnly) {
   w.clubAccounts[kHome].bankloan = 1'000'000;
@@ -158,6 +161,10 @@ struct FreshCashCase {
   std::int64_t low;
   std::int64_t high;  // exclusive
 };
+
+void PrintTo(const FreshCashCase& c, std::ostream* out) {
+  *out << "division " << c.division << (c.states ? " with" : " without") << " states";
+}
 
 class FreshCashTest : public testing::TestWithParam<FreshCashCase> {};
 

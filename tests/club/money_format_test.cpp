@@ -10,6 +10,10 @@ struct FormatCase {
   const char* text;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) {
+  *out << c.amount;
+}
+
 class WordsTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(WordsTest, WritesTheAmountInWords) {

@@ -16,6 +16,10 @@ struct CeilingCase {
   SectorSeats seats;
 };
 
+void PrintTo(const CeilingCase& c, std::ostream* out) {
+  *out << "season " << c.temporada;
+}
+
 class CeilingTest : public testing::TestWithParam<CeilingCase> {};
 
 TEST_P(CeilingTest, GrowsWithTheSeasons) {
@@ -42,6 +46,11 @@ struct SeatCostCase {
   std::int64_t cost;
 };
 
+void PrintTo(const SeatCostCase& c, std::ostream* out) {
+  *out << "sector " << c.sector << ", " << c.seats << " seats of " << c.capacity << ", division "
+       << c.division;
+}
+
 class SeatCostTest : public testing::TestWithParam<SeatCostCase> {};
 
 TEST_P(SeatCostTest, PricesEverySeatByTheCapacityAfterTheWorks) {
@@ -65,6 +74,10 @@ struct FieldCase {
   const char* field;
   int seats;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+  *out << "'" << c.field << "'";
+}
 
 class SeatFieldTest : public testing::TestWithParam<FieldCase> {};
 
@@ -127,6 +140,10 @@ struct DurationCase {
   SectorSeats seats;
   int days;
 };
+
+void PrintTo(const DurationCase& c, std::ostream* out) {
+  *out << "seats " << c.seats[0] << " " << c.seats[1] << " " << c.seats[2] << " " << c.seats[3];
+}
 
 class DurationTest : public StadiumTest, public testing::WithParamInterface<DurationCase> {
  protected:

@@ -127,6 +127,10 @@ struct ShortFileCase {
   std::size_t size;
 };
 
+void PrintTo(const ShortFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ShortClubFile : public ::testing::TestWithParam<ShortFileCase> {};
 
 // A header alone is refused too: the squad behind it could not be read.
@@ -141,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShortClubFile,
                          ::testing::Values(ShortFileCase{"Empty", 0},
                                            ShortFileCase{"MarkerOnly", 4},
                                            ShortFileCase{"HeaderOnly", kClubSecondMarker + 4},
-                                           ShortFileCase{"OneByteShort", kClubFileSize - 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ShortFileCase{"OneByteShort", kClubFileSize - 1}));
 
 TEST(TeamFileIo, ShortNationalTeamFileIsRefused) {
   TempDir dir;
@@ -240,6 +243,10 @@ struct ValidityCase {
   byte expected;
 };
 
+void PrintTo(const ValidityCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ClubValidity : public ::testing::TestWithParam<ValidityCase> {};
 
 TEST_P(ClubValidity, NeedsAKeeperAndElevenOthers) {
@@ -253,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Squads, ClubValidity,
                                            ValidityCase{"KeeperAndTen", 1, 10, 0},
                                            ValidityCase{"NoKeeper", 0, 24, 0},
                                            ValidityCase{"TwentyFiveEmptySlots", 0, 0, 0},
-                                           ValidityCase{"FullSquad", 3, 22, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ValidityCase{"FullSquad", 3, 22, 1}));
 
 class NationalValidity : public ::testing::TestWithParam<ValidityCase> {};
 
@@ -268,8 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Squads, NationalValidity,
                          ::testing::Values(ValidityCase{"KeeperAndFifteen", 1, 15, 1},
                                            ValidityCase{"KeeperAndFourteen", 1, 14, 0},
                                            ValidityCase{"SixteenWithoutKeeper", 0, 16, 0},
-                                           ValidityCase{"FullSquad", 3, 25, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ValidityCase{"FullSquad", 3, 25, 1}));
 
 TEST(TeamFileValidity, SlotNamedNomeIsARealPlayer) {
   ClubFile club = NewClubFile();

@@ -86,6 +86,10 @@ struct CharacteristicCase {
   int expected;
 };
 
+void PrintTo(const CharacteristicCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ClubCharacteristic : public ::testing::TestWithParam<CharacteristicCase> {};
 
 TEST_P(ClubCharacteristic, IsCorrectedForTheFirstAndTheSecond) {
@@ -113,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClubCharacteristic,
                                            CharacteristicCase{"OutfieldKeeperCodeKept", 4, 2, 2},
                                            CharacteristicCase{"OutfieldZeroDrawn", 4, 0, -1},
                                            CharacteristicCase{"OutfieldAbove13Drawn", 1, 14, -1},
-                                           CharacteristicCase{"OutfieldByteMaxDrawn", 2, 255, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           CharacteristicCase{"OutfieldByteMaxDrawn", 2, 255, -1}));
 
 TEST(ClubSlotMapping, BothMissingCharacteristicsAreDrawnSeparately) {
   Rng rng(11);

@@ -133,6 +133,10 @@ struct CorpusCase {
   Target target;
 };
 
+void PrintTo(const CorpusCase& c, std::ostream* out) {
+  *out << c.corpus;
+}
+
 class FuzzReplay : public SeedCorpora, public ::testing::WithParamInterface<CorpusCase> {};
 
 TEST_P(FuzzReplay, SeedsAndTheirMutationsKeepTheContract) {
@@ -144,8 +148,7 @@ TEST_P(FuzzReplay, SeedsAndTheirMutationsKeepTheContract) {
 INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzReplay,
                          ::testing::Values(CorpusCase{kSavedGameCorpus, SavedGameTarget},
                                            CorpusCase{kTeamFileCorpus, TeamFileTarget},
-                                           CorpusCase{kSettingsCorpus, SettingsTarget}),
-                         [](const auto& info) { return std::string(info.param.corpus); });
+                                           CorpusCase{kSettingsCorpus, SettingsTarget}));
 
 // Mutants of a whole saved game that passes every check: most of them are
 // accepted, so the load's rebuilding of the calendar and the market runs on

@@ -53,10 +53,7 @@ TEST_P(SoakTest, ThreeSeasonsKeepTheWorldSound) {
   EXPECT_EQ(CheckSaveRoundTrip(w), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, SoakTest, ::testing::ValuesIn(SoakConfigs()),
-                         [](const ::testing::TestParamInfo<GameConfig>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Configurations, SoakTest, ::testing::ValuesIn(SoakConfigs()));
 
 }  // namespace
 }  // namespace tornelio::testing

@@ -17,6 +17,10 @@ struct MarkupCase {
   bool shadow;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class MarkupToRichTextTest : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(MarkupToRichTextTest, RendersTag) {
@@ -83,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             "<SHAD><B><FONT color=\"#FFFFFF\"><P align=\"center\">Gol!</P></FONT></B></SHAD>",
             {"<div align=\"center\"><b><span style=\"color:#FFFFFF\">Gol!</span></b></div>"},
             {"<P", "SHAD"},
-            true}),
-    [](const auto& info) { return std::string(info.param.name); });
+            true}));
 
 TEST(MarkupPictureTest, FindsPictureWithoutExtension) {
   QTemporaryDir dir;

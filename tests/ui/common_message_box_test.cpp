@@ -13,6 +13,10 @@ struct AskCase {
   bool expected;
 };
 
+void PrintTo(const AskCase& c, std::ostream* out) {
+  *out << (*c.press ? c.press : "closed");
+}
+
 class AskTest : public ::testing::TestWithParam<AskCase> {};
 
 TEST_P(AskTest, AnswersByButton) {

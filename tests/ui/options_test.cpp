@@ -52,6 +52,10 @@ struct ListCase {
   std::int32_t stored;
 };
 
+void PrintTo(const ListCase& c, std::ostream* out) {
+  *out << c.key;
+}
+
 class OptionListTest : public OptionsScreens, public ::testing::WithParamInterface<ListCase> {};
 
 // A list choice changes the game at once and is read back from the file.
@@ -73,14 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListCase{"opvelocidade", 4, &GameState::opvelocidade, 300},
                       ListCase{"opnhvelocidade", 6, &GameState::opnhvelocidade, 5},
                       ListCase{"opsalvar", 2, &GameState::opsalvar, 2},
-                      ListCase{"opemails", 3, &GameState::opemails, 3}),
-    [](const auto& info) { return std::string(info.param.key); });
+                      ListCase{"opemails", 3, &GameState::opemails, 3}));
 
 struct FlagCase {
   const char* key;
   bool list;  // a "Não"/"Sim" list rather than a check box
   byte GameState::*field;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* out) {
+  *out << c.key;
+}
 
 class OptionFlagTest : public OptionsScreens, public ::testing::WithParamInterface<FlagCase> {};
 
@@ -109,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"opsom", false, &GameState::opsom},
                       FlagCase{"opnegrito", false, &GameState::opnegrito},
                       FlagCase{"opcornalista", false, &GameState::opcornalista},
-                      FlagCase{"opcontrato", false, &GameState::opcontrato}),
-    [](const auto& info) { return std::string(info.param.key); });
+                      FlagCase{"opcontrato", false, &GameState::opcontrato}));
 
 TEST_F(OptionsScreens, ShowsEachOptionFromItsField) {
   world_.gs.opvelocidade = 800;  // a game started without a settings file

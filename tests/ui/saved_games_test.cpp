@@ -73,6 +73,10 @@ struct OverwriteCase {
   bool accepted;
 };
 
+void PrintTo(const OverwriteCase& c, std::ostream* out) {
+  *out << c.answer;
+}
+
 class OverwriteTest : public SavedGamesScreens,
                       public ::testing::WithParamInterface<OverwriteCase> {};
 
@@ -178,6 +182,10 @@ struct DeleteCase {
   const char* answer;
   bool deleted;
 };
+
+void PrintTo(const DeleteCase& c, std::ostream* out) {
+  *out << c.answer;
+}
 
 class DeleteTest : public SavedGamesScreens, public ::testing::WithParamInterface<DeleteCase> {};
 
