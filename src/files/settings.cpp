@@ -19,54 +19,6 @@ namespace {
 // The speed of any index outside the list ("Bem rápido").
 constexpr int32 kOtherIndexSpeedMs = 600;
 
-struct SpeedRule {
-  std::string_view key;
-  int32 GameState::*field;
-  std::span<const int32> table;
-  int32 whenMissing;
-};
-
-constexpr SpeedRule kSpeedRules[] = {
-    {"opvelocidade", &GameState::opvelocidade, kMatchSpeedMs, 800},
-    {"opnhvelocidade", &GameState::opnhvelocidade, kOtherGamesSpeedMs, 600},
-};
-
-// A yes/no option: set when the value is not 0, or, for `onlyOne`, when it
-// is exactly 1.
-struct FlagRule {
-  std::string_view key;
-  byte GameState::*field;
-  bool onlyOne;
-  bool whenMissing;
-};
-
-constexpr FlagRule kFlagRules[] = {
-    {"opintervalo", &GameState::opintervalo, false, true},
-    {"op_verpenalty", &GameState::op_verpenalty, true, false},
-    {"opvertrocatecnicos", &GameState::opvertrocatecnicos, false, false},
-    {"opsom", &GameState::opsom, false, true},
-    {"opcontrato", &GameState::opcontrato, false, false},
-    {"opcornalista", &GameState::opcornalista, true, false},
-    {"opnegrito", &GameState::opnegrito, true, false},
-    {"opescalacao", &GameState::opescalacao, false, false},
-};
-
-// A list index 0..highest; anything else gives 0, the first item, so that
-// the lists of the options screen always have a valid selection.
-struct IndexRule {
-  std::string_view key;
-  int32 GameState::*field;
-  int32 highest;
-};
-
-constexpr IndexRule kIndexRules[] = {
-    {"opsalvar", &GameState::opsalvar, 3}, {"opemails", &GameState::opemails, 3},
-    {"opver41", &GameState::opver41, 1},   {"opver42", &GameState::opver42, 1},
-    {"opver61", &GameState::opver61, 1},   {"opver62", &GameState::opver62, 1},
-};
-
-constexpr std::string_view kColourKeys[] = {"cor0", "cor1", "cor2", "cor3", "cor4"};
-
 // A decimal integer with an optional sign; nullopt for any other text.
 std::optional<int32> ParseInteger(std::string_view text) {
   const bool plus = !text.empty() && text.front() == '+';
@@ -112,32 +64,32 @@ std::optional<int32> LookupInteger(std::string_view text, std::string_view key) 
   return value ? ParseInteger(*value) : std::nullopt;
 }
 
-void LoadSpeeds(std::string_view text, GameState& gs) {
-  for (const SpeedRule& rule : kSpeedRules) {
-    const std::optional<int32> index = LookupInteger(text, rule.key);
-    int32 ms = rule.whenMissing;
-    if (index) {
-      const bool listed = *index >= 0 && *index < static_cast<int32>(rule.table.size());
-      ms = listed ? rule.table[*index] : kOtherIndexSpeedMs;
+// The field's value from the setting's number (nullopt when the text is
+// missing or unreadable).
+int32 ReadValue(const Setting& setting, std::optional<int32> value) {
+  switch (setting.kind) {
+    case SettingKind::kSpeed: {
+      if (!value) return setting.whenMissing;
+      const bool listed = *value >= 0 && *value < static_cast<int32>(setting.speeds.size());
+      return listed ? setting.speeds[*value] : kOtherIndexSpeedMs;
     }
-    gs.*rule.field = ms;
+    case SettingKind::kFlag:
+      if (!value) return setting.whenMissing;
+      return (setting.onlyOne ? *value == 1 : *value != 0) ? 1 : 0;
+    case SettingKind::kIndex:
+      return value && *value >= 0 && *value <= setting.highest ? *value : 0;
   }
+  return 0;
 }
 
-void LoadFlags(std::string_view text, GameState& gs) {
-  for (const FlagRule& rule : kFlagRules) {
-    const std::optional<int32> value = LookupInteger(text, rule.key);
-    bool set = rule.whenMissing;
-    if (value) set = rule.onlyOne ? *value == 1 : *value != 0;
-    gs.*rule.field = set ? 1 : 0;
-  }
-}
-
-void LoadIndices(std::string_view text, GameState& gs) {
-  for (const IndexRule& rule : kIndexRules) {
-    const std::optional<int32> value = LookupInteger(text, rule.key);
-    const bool valid = value && *value >= 0 && *value <= rule.highest;
-    gs.*rule.field = valid ? *value : 0;
+void LoadOptions(std::string_view text, GameState& gs) {
+  for (const Setting& setting : kSettings) {
+    const int32 value = ReadValue(setting, LookupInteger(text, setting.key));
+    if (setting.kind == SettingKind::kFlag) {
+      gs.*setting.flag = static_cast<byte>(value);
+    } else {
+      gs.*setting.number = value;
+    }
   }
 }
 
@@ -225,9 +177,7 @@ void SettingsFile::WriteSetting(std::string_view key, std::string_view text) con
 }
 
 void LoadSettingsFromText(std::string_view text, GameState& gs) {
-  LoadSpeeds(text, gs);
-  LoadFlags(text, gs);
-  LoadIndices(text, gs);
+  LoadOptions(text, gs);
   LoadColours(text, gs);
 }
 

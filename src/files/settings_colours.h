@@ -13,6 +13,10 @@ namespace tornelio {
 
 inline constexpr std::int32_t kColourRed = 0x0000FF;
 
+// The settings keys of the list background colours cor0..cor4.
+inline constexpr std::array<std::string_view, 5> kColourKeys = {"cor0", "cor1", "cor2", "cor3",
+                                                                "cor4"};
+
 // The list background colours cor0..cor4 set by "Cores Padrão".
 inline constexpr std::array<std::int32_t, 5> kDefaultListColours = {0x499494, 0x64B3B3, 0x81C0C0,
                                                                     0xA3D1D1, 0xBCDEDE};

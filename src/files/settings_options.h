@@ -1,11 +1,14 @@
 #pragma once
-// The options of the settings file as the options screens show them: the
+// The options of the settings file, each described once: its key, how it is
+// read, its GameState field and how the options screens show it, with the
 // speed tables and the texts of every list, check box and colour square.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "world/records/game_state.h"
 
 namespace tornelio {
 
@@ -24,20 +27,6 @@ inline constexpr int SpeedIndexOf(std::span<const std::int32_t> table, std::int3
   return -1;
 }
 
-// A drop-down list of the options screen: its settings key, label and items
-// (the item index is the value written under the key).
-struct OptionList {
-  std::string_view key;
-  std::string_view label;
-  std::span<const std::string_view> items;
-};
-
-// A check box of the options screen: its settings key and text.
-struct OptionCheckBox {
-  std::string_view key;
-  std::string_view text;
-};
-
 inline constexpr std::string_view kMatchSpeedItems[] = {
     "Lento", "Normal", "Rápido", "Bem rápido", "Super rápido", "Ultra rápido", "Hiper rápido"};
 inline constexpr std::string_view kOtherGamesSpeedItems[] = {
@@ -48,22 +37,112 @@ inline constexpr std::string_view kNoYesItems[] = {"Não", "Sim"};
 inline constexpr std::string_view kContractWarningItems[] = {"Sim", "Só término",
                                                              "Só faltando 3 semanas", "Não"};
 
-inline constexpr std::array<OptionList, 7> kOptionLists = {{
-    {"opvelocidade", "Velocidade do Jogo:", kMatchSpeedItems},
-    {"opnhvelocidade", "Velocidade do Jogo sem times humanos:", kOtherGamesSpeedItems},
-    {"opsalvar", "Salvar automaticamente:", kAutosaveItems},
-    {"op_verpenalty", "Ver disputas de penaltys não humanas:", kNoYesItems},
-    {"opvertrocatecnicos", "Mostrar mudança de técnicos:", kNoYesItems},
-    {"opintervalo", "Abrir janela de substituições no intervalo:", kNoYesItems},
-    {"opemails", "Receber avisos de término de contratos:", kContractWarningItems},
+// How a setting's text is read into its GameState field.
+enum class SettingKind {
+  kSpeed,  // a speed list index, kept as the milliseconds of the index
+  kFlag,   // yes (1) or no (0)
+  kIndex,  // a list index 0..highest; any other value gives 0
+};
+
+// One setting of the "opcoes" section: its key, how it is read and which
+// GameState field holds it, and how the options screen shows it.
+struct Setting {
+  std::string_view key;
+  SettingKind kind;
+  int32 GameState::*number = nullptr;  // kSpeed, kIndex
+  byte GameState::*flag = nullptr;     // kFlag
+  std::span<const std::int32_t> speeds = {};
+  std::int32_t highest = 0;  // kIndex
+  bool onlyOne = false;      // kFlag: set by exactly 1 rather than by any value but 0
+  // The value without a readable text: milliseconds for kSpeed, 0 or 1 for
+  // kFlag (kIndex falls back to 0).
+  std::int32_t whenMissing = 0;
+  // The list's label or the check box's text; empty when the options screen
+  // does not show it.
+  std::string_view label = {};
+  std::span<const std::string_view> items = {};  // a list's items; none for a check box
+};
+
+// The options screen shows the lists and then the check boxes in this order.
+inline constexpr std::array<Setting, 17> kSettings = {{
+    {.key = "opvelocidade",
+     .kind = SettingKind::kSpeed,
+     .number = &GameState::opvelocidade,
+     .speeds = kMatchSpeedMs,
+     .whenMissing = 800,
+     .label = "Velocidade do Jogo:",
+     .items = kMatchSpeedItems},
+    {.key = "opnhvelocidade",
+     .kind = SettingKind::kSpeed,
+     .number = &GameState::opnhvelocidade,
+     .speeds = kOtherGamesSpeedMs,
+     .whenMissing = 600,
+     .label = "Velocidade do Jogo sem times humanos:",
+     .items = kOtherGamesSpeedItems},
+    {.key = "opsalvar",
+     .kind = SettingKind::kIndex,
+     .number = &GameState::opsalvar,
+     .highest = 3,
+     .label = "Salvar automaticamente:",
+     .items = kAutosaveItems},
+    {.key = "op_verpenalty",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::op_verpenalty,
+     .onlyOne = true,
+     .label = "Ver disputas de penaltys não humanas:",
+     .items = kNoYesItems},
+    {.key = "opvertrocatecnicos",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::opvertrocatecnicos,
+     .label = "Mostrar mudança de técnicos:",
+     .items = kNoYesItems},
+    {.key = "opintervalo",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::opintervalo,
+     .whenMissing = 1,
+     .label = "Abrir janela de substituições no intervalo:",
+     .items = kNoYesItems},
+    {.key = "opemails",
+     .kind = SettingKind::kIndex,
+     .number = &GameState::opemails,
+     .highest = 3,
+     .label = "Receber avisos de término de contratos:",
+     .items = kContractWarningItems},
+    {.key = "opsom",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::opsom,
+     .whenMissing = 1,
+     .label = "Usar sons nos eventos do jogo"},
+    {.key = "opnegrito",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::opnegrito,
+     .onlyOne = true,
+     .label = "Mostrar em negrito os eventos do time da casa"},
+    {.key = "opcornalista",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::opcornalista,
+     .onlyOne = true,
+     .label = "Usar cores na lista de jogadores"},
+    {.key = "opcontrato",
+     .kind = SettingKind::kFlag,
+     .flag = &GameState::opcontrato,
+     .label = "Atualizar automaticamente contratos encerrados"},
+    {.key = "opescalacao", .kind = SettingKind::kFlag, .flag = &GameState::opescalacao},
+    {.key = "opver41", .kind = SettingKind::kIndex, .number = &GameState::opver41, .highest = 1},
+    {.key = "opver42", .kind = SettingKind::kIndex, .number = &GameState::opver42, .highest = 1},
+    {.key = "opver61", .kind = SettingKind::kIndex, .number = &GameState::opver61, .highest = 1},
+    {.key = "opver62", .kind = SettingKind::kIndex, .number = &GameState::opver62, .highest = 1},
 }};
 
-inline constexpr std::array<OptionCheckBox, 4> kOptionCheckBoxes = {{
-    {"opsom", "Usar sons nos eventos do jogo"},
-    {"opnegrito", "Mostrar em negrito os eventos do time da casa"},
-    {"opcornalista", "Usar cores na lista de jogadores"},
-    {"opcontrato", "Atualizar automaticamente contratos encerrados"},
-}};
+// The setting of `key`; nullptr when there is none.
+const Setting* FindSetting(std::string_view key);
+
+// The list index (or 0/1 of a check box) that shows the setting's field;
+// -1 for a speed that is not in its list.
+int SettingIndex(const Setting& setting, const GameState& gs);
+
+// Sets the field from a list index (or 0/1 of a check box).
+void ChooseSetting(const Setting& setting, GameState& gs, int index);
 
 // The colours screen: its title, the labels of cor0..cor4 and the button
 // that restores kDefaultListColours.

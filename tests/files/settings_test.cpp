@@ -341,13 +341,36 @@ TEST(OptionLists, SpeedListsShowTheIndexOfTheirMilliseconds) {
 }
 
 TEST(OptionLists, EveryListHasItsItems) {
-  for (const OptionList& list : kOptionLists) {
-    EXPECT_FALSE(list.label.empty()) << list.key;
-    EXPECT_GE(list.items.size(), 2u) << list.key;
+  int lists = 0;
+  for (const Setting& setting : kSettings) {
+    if (setting.items.empty()) continue;
+    ++lists;
+    EXPECT_FALSE(setting.label.empty()) << setting.key;
+    EXPECT_GE(setting.items.size(), 2u) << setting.key;
+    if (setting.kind == SettingKind::kSpeed) {
+      EXPECT_EQ(setting.items.size(), setting.speeds.size()) << setting.key;
+    }
   }
-  EXPECT_EQ(kOptionLists[0].items.size(), kMatchSpeedMs.size());
-  EXPECT_EQ(kOptionLists[1].items.size(), kOtherGamesSpeedMs.size());
-  EXPECT_EQ(kOptionLists[1].items[6], "Ultrasonica");
+  EXPECT_EQ(lists, 7);
+  EXPECT_EQ(FindSetting("opnhvelocidade")->items[6], "Ultrasonica");
+  EXPECT_EQ(FindSetting("cor0"), nullptr);
+}
+
+// What the options screen chooses and writes is what a new game reads back.
+TEST(OptionLists, EveryShownChoiceReadsBack) {
+  for (const Setting& setting : kSettings) {
+    if (setting.label.empty()) continue;
+    const int choices = setting.items.empty() ? 2 : static_cast<int>(setting.items.size());
+    for (int index = 0; index < choices; ++index) {
+      GameState chosen{};
+      ChooseSetting(setting, chosen, index);
+      EXPECT_EQ(SettingIndex(setting, chosen), index) << setting.key;
+      GameState read{};
+      LoadSettingsFromText(
+          "[opcoes]\n" + std::string(setting.key) + "=" + std::to_string(index) + "\n", read);
+      EXPECT_EQ(SettingIndex(setting, read), index) << setting.key << "=" << index;
+    }
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <string>
 
 #include "files/settings_colours.h"
 #include "files/settings_options.h"
@@ -14,14 +13,6 @@
 #include "ui/common/utf8_text.h"
 
 namespace tornelio::ui {
-namespace {
-
-std::string ColourKey(int index) {
-  return "cor" + std::to_string(index);
-}
-
-}  // namespace
-
 QColor ColourFromBgr(std::int32_t bgr) {
   return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
@@ -77,7 +68,7 @@ ColoursScreen::ColoursScreen(World& world, SettingsFile settings, QWidget* paren
 
 void ColoursScreen::SetColour(int index, const QColor& colour) {
   world_.gs.cor[index] = BgrFromColour(colour);
-  settings_.WriteSetting(ColourKey(index), FormatColourText(world_.gs.cor[index]));
+  settings_.WriteSetting(kColourKeys[index], FormatColourText(world_.gs.cor[index]));
   ShowColour(index);
 }
 

@@ -17,7 +17,6 @@
 #include "ui/common/images.h"
 #include "ui/common/utf8_text.h"
 #include "ui/options/colours_screen.h"
-#include "ui/options/option_bindings.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "world/countries.h"
 
@@ -85,31 +84,13 @@ QWidget* OptionsScreen::BuildOptions() {
   auto* box = new QGroupBox(this);
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  for (const OptionList& option : kOptionLists) {
-    const ListBinding* binding = FindListBinding(option.key);
-    auto* combo = new QComboBox(box);
-    combo->setProperty(kKeyProperty, FromUtf8(option.key));
-    for (std::string_view item : option.items)
-      combo->addItem(FromUtf8(item));
-    combo->setCurrentIndex(binding->index(world_.gs));
-    connect(combo, &QComboBox::activated, this, [this, binding](int index) {
-      binding->choose(world_.gs, index);
-      settings_.WriteSetting(binding->key, std::to_string(index));
-    });
-    form->addRow(FromUtf8(option.label), combo);
-  }
-
   auto* checks = new QVBoxLayout;
-  for (const OptionCheckBox& option : kOptionCheckBoxes) {
-    const CheckBinding* binding = FindCheckBinding(option.key);
-    auto* check = new QCheckBox(FromUtf8(option.text), box);
-    check->setProperty(kKeyProperty, FromUtf8(option.key));
-    check->setChecked(world_.gs.*(binding->flag) != 0);
-    connect(check, &QCheckBox::toggled, this, [this, binding](bool on) {
-      world_.gs.*(binding->flag) = on ? 1 : 0;
-      settings_.WriteSetting(binding->key, on ? "1" : "0");
-    });
-    checks->addWidget(check);
+  for (const Setting& setting : kSettings) {
+    if (!setting.items.empty()) {
+      form->addRow(FromUtf8(setting.label), BuildList(setting, box));
+    } else if (!setting.label.empty()) {
+      checks->addWidget(BuildCheckBox(setting, box));
+    }
   }
 
   colours_ = new QToolButton(box);
@@ -129,6 +110,32 @@ QWidget* OptionsScreen::BuildOptions() {
   layout->addLayout(checksRow);
   layout->addStretch(1);
   return box;
+}
+
+QComboBox* OptionsScreen::BuildList(const Setting& setting, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setProperty(kKeyProperty, FromUtf8(setting.key));
+  for (std::string_view item : setting.items)
+    combo->addItem(FromUtf8(item));
+  combo->setCurrentIndex(SettingIndex(setting, world_.gs));
+  connect(combo, &QComboBox::activated, this,
+          [this, &setting](int index) { Choose(setting, index); });
+  return combo;
+}
+
+QCheckBox* OptionsScreen::BuildCheckBox(const Setting& setting, QWidget* parent) {
+  auto* check = new QCheckBox(FromUtf8(setting.label), parent);
+  check->setProperty(kKeyProperty, FromUtf8(setting.key));
+  check->setChecked(SettingIndex(setting, world_.gs) != 0);
+  connect(check, &QCheckBox::toggled, this,
+          [this, &setting](bool on) { Choose(setting, on ? 1 : 0); });
+  return check;
+}
+
+// A choice changes the game at once and is written to the settings file.
+void OptionsScreen::Choose(const Setting& setting, int index) {
+  ChooseSetting(setting, world_.gs, index);
+  settings_.WriteSetting(setting.key, std::to_string(index));
 }
 
 QWidget* OptionsScreen::BuildLeagues() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "files/settings.h"
+#include "files/settings_options.h"
 #include "world/world.h"
 
 class QCheckBox;
@@ -37,6 +38,9 @@ class OptionsScreen : public QDialog {
  private:
   QWidget* BuildOptions();
   QWidget* BuildLeagues();
+  QComboBox* BuildList(const Setting& setting, QWidget* parent);
+  QCheckBox* BuildCheckBox(const Setting& setting, QWidget* parent);
+  void Choose(const Setting& setting, int index);
 
   World& world_;
   SettingsFile settings_;

@@ -1,0 +1,38 @@
+#include "files/settings_options.h"
+
+#include <algorithm>
+
+namespace tornelio {
+
+const Setting* FindSetting(std::string_view key) {
+  const auto found = std::ranges::find(kSettings, key, &Setting::key);
+  return found == kSettings.end() ? nullptr : &*found;
+}
+
+int SettingIndex(const Setting& setting, const GameState& gs) {
+  switch (setting.kind) {
+    case SettingKind::kSpeed:
+      return SpeedIndexOf(setting.speeds, gs.*setting.number);
+    case SettingKind::kFlag:
+      return gs.*setting.flag != 0 ? 1 : 0;
+    case SettingKind::kIndex:
+      return gs.*setting.number;
+  }
+  return -1;
+}
+
+void ChooseSetting(const Setting& setting, GameState& gs, int index) {
+  switch (setting.kind) {
+    case SettingKind::kSpeed:
+      gs.*setting.number = setting.speeds[index];
+      break;
+    case SettingKind::kFlag:
+      gs.*setting.flag = static_cast<byte>(index);
+      break;
+    case SettingKind::kIndex:
+      gs.*setting.number = index;
+      break;
+  }
+}
+
+}  // namespace tornelio
