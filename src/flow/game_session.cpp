@@ -105,6 +105,17 @@ void GameSession::EndTurn() {
   if (next == NextTurn::kMatchDay) OpenMatchDay();
 }
 
+void GameSession::Resign() {
+  const int coach = w_.clubs[w_.gs.humanClub].tecnico;
+  std::optional<SackedScreen> sacked = tornelio::Resign(w_, coach, *decisions_.career);
+  if (!sacked) return;
+  Notify({SessionNotice::Kind::kDismissal, sacked->message, {}, {}, std::move(*sacked)});
+  --turns_.slot;  // the club left the human clubs: the next one took its slot
+  const NextTurn next =
+      NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
+  if (next == NextTurn::kMatchDay) OpenMatchDay();
+}
+
 void GameSession::OpenMatchDay() {
   runner_ = std::make_unique<MatchDayRunner>(w_, decisions_.match, decisions_.penalties);
   reportsBefore_ = w_.relatorios.size();

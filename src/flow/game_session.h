@@ -91,6 +91,11 @@ class GameSession {
   const SeasonSummary& Summary() const { return summary_; }
   void StartSeason();
 
+  // kMainScreen: "Se demitir". When the coach confirms, he leaves his club
+  // (a kDismissal notice), the slot steps back and the next turn loads (or
+  // the match day opens).
+  void Resign();
+
   const TurnState& Turns() const { return turns_; }
   int SeasonsFinished() const { return seasonsFinished_; }
   long long MatchesPlayed() const { return matchesPlayed_; }
