@@ -112,33 +112,55 @@ std::optional<int32> LookupInteger(std::string_view text, std::string_view key) 
   return value ? ParseInteger(*value) : std::nullopt;
 }
 
-void LoadSpeeds(std::string_view text, GameState& gs) {
-  for (const SpeedRule& rule : kSpeedRules) {
-    const std::optional<int32> index = LookupInteger(text, rule.key);
-    int32 ms = rule.whenMissing;
-    if (index) {
-      const bool listed = *index >= 0 && *index < static_cast<int32>(rule.table.size());
-      ms = listed ? rule.table[*index] : kOtherIndexSpeedMs;
-    }
-    gs.*rule.field = ms;
+void SetSpeed(const SpeedRule& rule, std::optional<int32> index, GameState& gs) {
+  int32 ms = rule.whenMissing;
+  if (index) {
+    const bool listed = *index >= 0 && *index < static_cast<int32>(rule.table.size());
+    ms = listed ? rule.table[*index] : kOtherIndexSpeedMs;
   }
+  gs.*rule.field = ms;
 }
 
-void LoadFlags(std::string_view text, GameState& gs) {
-  for (const FlagRule& rule : kFlagRules) {
-    const std::optional<int32> value = LookupInteger(text, rule.key);
-    bool set = rule.whenMissing;
-    if (value) set = rule.onlyOne ? *value == 1 : *value != 0;
-    gs.*rule.field = set ? 1 : 0;
-  }
+void SetFlag(const FlagRule& rule, std::optional<int32> value, GameState& gs) {
+  bool set = rule.whenMissing;
+  if (value) set = rule.onlyOne ? *value == 1 : *value != 0;
+  gs.*rule.field = set ? 1 : 0;
 }
 
-void LoadIndices(std::string_view text, GameState& gs) {
-  for (const IndexRule& rule : kIndexRules) {
-    const std::optional<int32> value = LookupInteger(text, rule.key);
-    const bool valid = value && *value >= 0 && *value <= rule.highest;
-    gs.*rule.field = valid ? *value : 0;
+void SetIndex(const IndexRule& rule, std::optional<int32> value, GameState& gs) {
+  const bool valid = value && *value >= 0 && *value <= rule.highest;
+  gs.*rule.field = valid ? *value : 0;
+}
+
+void LoadNumbers(std::string_view text, GameState& gs) {
+  for (const SpeedRule& rule : kSpeedRules)
+    SetSpeed(rule, LookupInteger(text, rule.key), gs);
+  for (const FlagRule& rule : kFlagRules)
+    SetFlag(rule, LookupInteger(text, rule.key), gs);
+  for (const IndexRule& rule : kIndexRules)
+    SetIndex(rule, LookupInteger(text, rule.key), gs);
+}
+
+// Sets the option of `key` when a rule of the table has that key.
+template <class Rule, std::size_t N, class Set>
+bool SetByKey(const Rule (&rules)[N], std::string_view key, std::optional<int32> value, Set set,
+              GameState& gs) {
+  for (const Rule& rule : rules) {
+    if (rule.key != key) continue;
+    set(rule, value, gs);
+    return true;
   }
+  return false;
+}
+
+bool SetColour(std::string_view key, std::string_view text, GameState& gs) {
+  for (std::size_t i = 0; i < std::size(kColourKeys); ++i) {
+    if (kColourKeys[i] != key) continue;
+    const std::optional<int32> colour = ParseColourText(text);
+    if (colour) gs.cor[i] = *colour;
+    return colour.has_value();
+  }
+  return false;
 }
 
 // If any of the five colours cannot be read, all five become red.
@@ -215,6 +237,13 @@ std::string SettingsFile::ReadText() const {
   return {};
 }
 
+bool ApplySetting(std::string_view key, std::string_view text, GameState& gs) {
+  const std::optional<int32> value = ParseInteger(text);
+  return SetByKey(kSpeedRules, key, value, SetSpeed, gs) ||
+         SetByKey(kFlagRules, key, value, SetFlag, gs) ||
+         SetByKey(kIndexRules, key, value, SetIndex, gs) || SetColour(key, text, gs);
+}
+
 std::string SettingsFile::ReadSetting(std::string_view key) const {
   return Lookup(ReadText(), key).value_or(std::string(kSettingNotFound));
 }
@@ -225,9 +254,7 @@ void SettingsFile::WriteSetting(std::string_view key, std::string_view text) con
 }
 
 void LoadSettingsFromText(std::string_view text, GameState& gs) {
-  LoadSpeeds(text, gs);
-  LoadFlags(text, gs);
-  LoadIndices(text, gs);
+  LoadNumbers(text, gs);
   LoadColours(text, gs);
 }
 

@@ -6,6 +6,7 @@
 #include "competitions/nt_call_ups.h"
 #include "competitions/nt_tournament.h"
 #include "files/saved_game_autosave.h"
+#include "flow/command_run.h"
 #include "flow/rollover.h"
 #include "world/calendar.h"
 #include "world/event_codes.h"
@@ -103,6 +104,15 @@ void GameSession::EndTurn() {
   const NextTurn next =
       NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
   if (next == NextTurn::kMatchDay) OpenMatchDay();
+}
+
+CommandResult GameSession::Execute(const Command& command) {
+  const bool ntScreen = step_ == SessionStep::kNtScreen;
+  CommandContext ctx{
+      w_,        decisions_,        ntScreen ? w_.gs.ntCurrentHumanTeam : w_.gs.humanClub,
+      !ntScreen, turns_.marketMood, [this] { Resign(); },
+      [] {}};
+  return RunCommand(ctx, command);
 }
 
 void GameSession::Resign() {

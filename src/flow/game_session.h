@@ -17,6 +17,7 @@
 #include "competitions/nt_decisions.h"
 #include "engine/match_decisions.h"
 #include "engine/penalty_decisions.h"
+#include "flow/commands.h"
 #include "flow/day_advance.h"
 #include "flow/season_summary.h"
 #include "flow/turns.h"
@@ -90,6 +91,10 @@ class GameSession {
   // kSeasonSummary: the finished season's summary; "Continuar >>" is StartSeason().
   const SeasonSummary& Summary() const { return summary_; }
   void StartSeason();
+
+  // A coach's action for the club whose turn it is (commands.h): refused
+  // with its message and nothing changed, or run.
+  CommandResult Execute(const Command& command);
 
   // kMainScreen: "Se demitir". When the coach confirms, he leaves his club
   // (a kDismissal notice), the slot steps back and the next turn loads (or
