@@ -185,7 +185,7 @@ void GameSession::Resign() {
   std::optional<SackedScreen> sacked = tornelio::Resign(w_, coach, *decisions_.career);
   if (!sacked) return;
   Notify({SessionNotice::Kind::kDismissal, sacked->message, {}, {}, std::move(*sacked)});
-  --turns_.slot;  // the club left the human clubs: the next one took its slot
+  --turns_.slot;  // the turns go on from this slot, which the club has left
   const NextTurn next =
       NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
   if (next == NextTurn::kMatchDay) OpenMatchDay();

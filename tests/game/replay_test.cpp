@@ -86,6 +86,32 @@ INSTANTIATE_TEST_SUITE_P(Coaches, ReplayGame, ::testing::Values(1, 3),
                            return std::to_string(info.param) + "Tecnicos";
                          });
 
+// The main window restarts its recording at every save: a recording started
+// on a turn screen in the middle of a game plays back from that save.
+TEST(ReplayFromASave, ARecordingStartedOnATurnScreenPlaysBack) {
+  std::unique_ptr<World> created = NewGame(Argentina(1), kSeed);
+  ASSERT_NE(created, nullptr);
+  World w(kSeed);
+  ASSERT_TRUE(LoadGameFromBytes(w, SerializeSavedGame(*created)).ok);
+  AutomaticCoach coach;
+  GameSession session(w, coach.Decisions());
+  session.BeginLoaded();
+  PlayHeadless(w, session, coach, {.days = 10});
+  while (session.Step() != SessionStep::kMainScreen)
+    PlayHeadless(w, session, coach, {.days = 1});
+  const std::string save = SerializeSavedGame(w);
+  std::ostringstream out;
+  ASSERT_TRUE(session.StartRecording(out, 99));
+  PlayHeadless(w, session, coach, {.seasons = 1});
+  session.StopRecording();
+
+  World replayed(0);
+  ASSERT_TRUE(LoadGameFromBytes(replayed, save).ok);
+  const ReplayOutcome outcome = ReplayRecording(replayed, out.str());
+  ASSERT_TRUE(outcome.ok) << outcome.message;
+  EXPECT_TRUE(SerializeSavedGame(replayed) == SerializeSavedGame(w));
+}
+
 // The text with the first line that starts with `prefix` passed through
 // `change` (which may drop it by returning nullopt).
 std::string ChangeLine(const std::string& text, std::string_view prefix,
