@@ -8,8 +8,9 @@
 #include "cli/match_command.h"
 #include "cli/matchday_command.h"
 #include "cli/new_command.h"
-#include "cli/show_command.h"
 #include "cli/play_command.h"
+#include "cli/replay_command.h"
+#include "cli/show_command.h"
 #include "cli/team_command.h"
 
 namespace tornelio::cli {
@@ -26,6 +27,7 @@ int Run(int argc, char** argv) {
   AddMatchdayCommand(app);
   AddShowCommand(app);
   AddPlayCommand(app);
+  AddReplayCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ struct Options {
   std::optional<int> seasons;
   std::optional<std::uint64_t> seed;
   std::string out;
+  std::string record;
 };
 
 PlayLimits LimitsOf(const Options& o) {
@@ -36,12 +38,19 @@ PlayLimits LimitsOf(const Options& o) {
 }
 
 void RunPlayCommand(const Options& o) {
-  World w(o.seed.value_or(ClockSeed()));
+  const std::uint64_t seed = o.seed.value_or(ClockSeed());
+  World w(seed);
   const SaveOutcome loaded = LoadGameFromFile(w, o.file);
   if (!loaded.ok) Fail(loaded.message + ": " + o.file);
 
   AutomaticCoach coach;
   GameSession session(w, coach.Decisions());
+  std::ofstream recording;
+  if (!o.record.empty()) {
+    recording.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!recording) Fail("Não foi possível criar a gravação: " + o.record);
+    session.StartRecording(recording, seed);
+  }
   session.BeginLoaded();
   PlayResult result;
   {
@@ -52,6 +61,7 @@ void RunPlayCommand(const Options& o) {
                             return true;
                           });
   }
+  session.StopRecording();
   const std::string out = o.out.empty() ? o.file : o.out;
   const SaveOutcome saved = SaveGameToFile(w, out);
   if (!saved.ok) Fail(saved.message + ": " + out);
@@ -77,6 +87,8 @@ void AddPlayCommand(CLI::App& app) {
   end->excludes(seasons);
   command->add_option("--seed", o->seed, "Semente do gerador aleatório");
   command->add_option("--out", o->out, "Salva neste arquivo em vez de FILE");
+  command->add_option("--record", o->record,
+                      "Grava a partida neste arquivo, para o comando replay");
   command->callback([o] { RunPlayCommand(*o); });
 }
 

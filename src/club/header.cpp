@@ -49,4 +49,9 @@ HeaderTexts Header(World& w, int club) {
   return h;
 }
 
+void SetClubColours(World& w, int club, int32 background, int32 text) {
+  w.clubs[club].corfundo = background;
+  w.clubs[club].cortexto = text;
+}
+
 }  // namespace tornelio

@@ -26,4 +26,8 @@ HeaderTexts Header(World& w, int club);
 // competition is below 1, "1ª divisão estadual" on state-championship days.
 std::string DivisionLine(const World& w, int club);
 
+// "Cores do time": "Cor principal:" (corfundo) and "Cor secundária:"
+// (cortexto), RGB values.
+void SetClubColours(World& w, int club, int32 background, int32 text);
+
 }  // namespace tornelio

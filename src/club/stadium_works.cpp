@@ -115,11 +115,17 @@ const StadiumWork* RunningStadiumWorks(const World& w, int club) {
   return nullptr;
 }
 
-WorksStart StartStadiumWorks(World& w, int club, const StadiumQuote& quote) {
+WorksStart CheckStadiumWorks(const World& w, int club, const StadiumQuote& quote) {
   if (quote.status != StadiumQuote::Status::kOffered) return WorksStart::kNotOffered;
   if (RunningStadiumWorks(w, club) != nullptr) return WorksStart::kAlreadyRunning;
+  if (w.clubs[club].dinheiro < UnitsToMoney(quote.cost)) return WorksStart::kNoMoney;
+  return WorksStart::kStarted;
+}
+
+WorksStart StartStadiumWorks(World& w, int club, const StadiumQuote& quote) {
+  const WorksStart check = CheckStadiumWorks(w, club, quote);
+  if (check != WorksStart::kStarted) return check;
   Club& c = w.clubs[club];
-  if (c.dinheiro < UnitsToMoney(quote.cost)) return WorksStart::kNoMoney;
   StadiumWork works{};
   works.clube = club;
   works.fim = quote.completion;

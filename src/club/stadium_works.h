@@ -44,6 +44,9 @@ StadiumQuote StadiumBudget(const World& w, int club, const SectorSeats& requeste
 
 enum class WorksStart { kStarted, kNoMoney, kNotOffered, kAlreadyRunning };
 
+// Whether the works of the quote may start now: kStarted when they may.
+WorksStart CheckStadiumWorks(const World& w, int club, const StadiumQuote& quote);
+
 // "Iniciar construção" with the last offered quote: appends the works row,
 // pays the cost and books it as the season's stadium expense.
 WorksStart StartStadiumWorks(World& w, int club, const StadiumQuote& quote);

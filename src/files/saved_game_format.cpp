@@ -41,12 +41,14 @@ void AppendInt32(std::string& out, int32 value) {
 }
 
 struct TableWriter {
-  std::string& out;
+  const SavedPartVisitor& visit;
 
   template <class Table>
-  void operator()(std::string_view, const Table& table) {
-    AppendInt32(out, SavedCountWord(table));
-    Append(out, table.data(), table.size() * sizeof(typename Table::value_type));
+  void operator()(std::string_view name, const Table& table) {
+    std::string bytes;
+    AppendInt32(bytes, SavedCountWord(table));
+    Append(bytes, table.data(), table.size() * sizeof(typename Table::value_type));
+    visit(name, bytes);
   }
 };
 
@@ -88,11 +90,17 @@ bool ReadHeader(ByteReader& in, GameState& gs) {
 
 }  // namespace
 
+void ForEachSavedPart(const World& w, const SavedPartVisitor& visit) {
+  std::string header;
+  AppendInt32(header, kSaveMarker);
+  Append(header, &w.gs, sizeof w.gs);
+  visit(kGameStatePart, header);
+  ForEachSavedTable(w, TableWriter{visit});
+}
+
 std::string SerializeSavedGame(const World& w) {
   std::string out;
-  AppendInt32(out, kSaveMarker);
-  Append(out, &w.gs, sizeof w.gs);
-  ForEachSavedTable(w, TableWriter{out});
+  ForEachSavedPart(w, [&out](std::string_view, std::string_view bytes) { out += bytes; });
   return out;
 }
 

@@ -82,15 +82,29 @@ int32 ReadValue(const Setting& setting, std::optional<int32> value) {
   return 0;
 }
 
-void LoadOptions(std::string_view text, GameState& gs) {
-  for (const Setting& setting : kSettings) {
-    const int32 value = ReadValue(setting, LookupInteger(text, setting.key));
-    if (setting.kind == SettingKind::kFlag) {
-      gs.*setting.flag = static_cast<byte>(value);
-    } else {
-      gs.*setting.number = value;
-    }
+void StoreOption(const Setting& setting, std::optional<int32> value, GameState& gs) {
+  const int32 stored = ReadValue(setting, value);
+  if (setting.kind == SettingKind::kFlag) {
+    gs.*setting.flag = static_cast<byte>(stored);
+  } else {
+    gs.*setting.number = stored;
   }
+}
+
+void LoadOptions(std::string_view text, GameState& gs) {
+  for (const Setting& setting : kSettings)
+    StoreOption(setting, LookupInteger(text, setting.key), gs);
+}
+
+// One colour by its key; false for another key or an unreadable colour.
+bool SetColour(std::string_view key, std::string_view text, GameState& gs) {
+  for (std::size_t i = 0; i < std::size(kColourKeys); ++i) {
+    if (kColourKeys[i] != key) continue;
+    const std::optional<int32> colour = ParseColourText(text);
+    if (colour) gs.cor[i] = *colour;
+    return colour.has_value();
+  }
+  return false;
 }
 
 // If any of the five colours cannot be read, all five become red.
@@ -165,6 +179,15 @@ std::string SettingsFile::ReadText() const {
     return ReadWholeFile(location_.fallback);
   }
   return {};
+}
+
+bool ApplySetting(std::string_view key, std::string_view text, GameState& gs) {
+  for (const Setting& setting : kSettings) {
+    if (setting.key != key) continue;
+    StoreOption(setting, ParseInteger(text), gs);
+    return true;
+  }
+  return SetColour(key, text, gs);
 }
 
 std::string SettingsFile::ReadSetting(std::string_view key) const {

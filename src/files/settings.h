@@ -44,6 +44,11 @@ bool CanWriteSettingsIn(const std::filesystem::path& folder);
 // unreadable values get their defaults. Nothing else in `gs` changes.
 void LoadSettingsFromText(std::string_view text, GameState& gs);
 
+// One option changed during a game, `text` as the settings file holds it:
+// the same rule as when the whole file is read. False (and `gs` unchanged)
+// for an unknown key or an unreadable colour.
+bool ApplySetting(std::string_view key, std::string_view text, GameState& gs);
+
 class SettingsFile {
  public:
   explicit SettingsFile(SettingsLocation location) : location_(std::move(location)) {}

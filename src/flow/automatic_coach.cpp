@@ -2,7 +2,6 @@
 
 #include "club/contracts.h"
 #include "market/transfers.h"
-#include "matchday/lineup.h"
 #include "world/squad.h"
 
 namespace tornelio {
@@ -19,7 +18,7 @@ double AverageStrength(const World& w, const std::vector<int>& squad) {
   return sum / static_cast<double>(squad.size());
 }
 
-void RenewContracts(World& w, int club, ClubDecisions& decisions) {
+void RenewContracts(GameSession& session, const World& w, int club) {
   const std::vector<int> squad = SquadOf(w, club);
   const double average = AverageStrength(w, squad);
   for (int p : squad) {
@@ -28,7 +27,7 @@ void RenewContracts(World& w, int club, ClubDecisions& decisions) {
     if (ContractDaysLeft(w, player) > kRenewalWindowDays) continue;
     const ContractLength length =
         player.idade < kYoungAge ? ContractLength::kTwoYears : ContractLength::kOneYear;
-    ProposeContract(w, p, ContractDemand(w, p, length), length, decisions);
+    session.Execute(cmd::Contract{p, ContractDemand(w, p, length), length});
   }
 }
 
@@ -38,10 +37,10 @@ CoachDecisions AutomaticCoach::Decisions() {
   return {&career_, &market_, &club_, &friendlies_, &nt_, &match_, &penalties_};
 }
 
-void AutomaticCoach::PlayTurn(World& w, int club) {
+void AutomaticCoach::PlayTurn(GameSession& session, const World& w, int club) {
   if (club < 0) return;
-  RenewContracts(w, club, club_);
-  BuildComputerLineup(w, club);
+  RenewContracts(session, w, club);
+  session.Execute(cmd::AutoLineup{});
 }
 
 bool WorthRenewing(const Player& player, double squadAverage) {

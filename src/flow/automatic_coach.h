@@ -21,9 +21,10 @@ class AutomaticCoach {
  public:
   CoachDecisions Decisions();
 
-  // The coach's turn on the main screen: renews the contracts of the
-  // players he keeps, then picks the lineup by the automatic formation.
-  void PlayTurn(World& w, int club);
+  // The coach's turn for `club`, the one whose turn the session holds:
+  // renews the contracts of the players he keeps, then picks the lineup the
+  // computer would; both as the session's commands.
+  void PlayTurn(GameSession& session, const World& w, int club);
 
  private:
   AutoCareerDecisions career_;

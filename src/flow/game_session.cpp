@@ -1,12 +1,15 @@
 #include "flow/game_session.h"
 
+#include <bit>
 #include <utility>
 
 #include "competitions/club_world_cup.h"
 #include "competitions/nt_call_ups.h"
 #include "competitions/nt_tournament.h"
 #include "files/saved_game_autosave.h"
+#include "flow/command_run.h"
 #include "flow/rollover.h"
+#include "flow/session_recorder.h"
 #include "world/calendar.h"
 #include "world/event_codes.h"
 
@@ -14,7 +17,14 @@ namespace tornelio {
 
 GameSession::GameSession(World& w, CoachDecisions decisions) : w_(w), decisions_(decisions) {}
 
+GameSession::~GameSession() = default;
+
+void GameSession::Record(std::string_view step, const std::vector<std::int64_t>& numbers) {
+  if (recorder_) recorder_->Step(step, numbers);
+}
+
 void GameSession::Begin(const FirstScreen& first) {
+  Record("begin", {static_cast<std::int64_t>(first.kind)});
   turns_ = TurnState{};
   if (first.kind == FirstScreenKind::kMainScreen)
     PrepareDay();
@@ -25,6 +35,7 @@ void GameSession::Begin(const FirstScreen& first) {
 // A game is saved on a turn screen, so it opens on one again, without the
 // day's preparation (auctions, call-ups) that already ran.
 void GameSession::BeginLoaded() {
+  Record("begin-loaded");
   turns_ = TurnState{};
   marks_ = DayMarks{};
   marks_.humanPlaysToday = HumanPlaysOn(w_, w_.gs.phase);
@@ -93,6 +104,7 @@ void GameSession::NextNtTurn(int from) {
 }
 
 void GameSession::EndTurn() {
+  Record("end-turn");
   if (step_ == SessionStep::kNtScreen) {
     NextNtTurn(ntTurn_ + 1);
     return;
@@ -105,18 +117,97 @@ void GameSession::EndTurn() {
   if (next == NextTurn::kMatchDay) OpenMatchDay();
 }
 
+CommandResult GameSession::Execute(const Command& command) {
+  const bool ntScreen = step_ == SessionStep::kNtScreen;
+  CommandContext ctx{w_,
+                     decisions_,
+                     ntScreen ? w_.gs.ntCurrentHumanTeam : w_.gs.humanClub,
+                     !ntScreen,
+                     turns_.marketMood,
+                     [this] { Resign(); },
+                     [this, &command] {
+                       if (recorder_) recorder_->CommandRun(command);
+                     }};
+  return RunCommand(ctx, command);
+}
+
+bool GameSession::StartRecording(std::ostream& out, std::uint64_t seed) {
+  if (runner_ || recorder_) return false;
+  w_.rng.reseed(seed);
+  unrecorded_ = decisions_;
+  recorder_ = std::make_unique<SessionRecorder>(out, decisions_);
+  decisions_ = recorder_->Decisions();
+  recorder_->Start(w_, seed, State());
+  return true;
+}
+
+void GameSession::StopRecording() {
+  if (!recorder_) return;
+  recorder_->End(w_);
+  decisions_ = unrecorded_;
+  recorder_.reset();
+}
+
+std::vector<std::int64_t> GameSession::State() const {
+  return {static_cast<std::int64_t>(step_),
+          turns_.slot,
+          turns_.freshStart,
+          turns_.autosaveCounter,
+          std::bit_cast<std::int64_t>(turns_.marketMood),
+          marks_.humanPlaysToday,
+          marks_.ntTournamentFinished,
+          marks_.leagueFinished,
+          marks_.leaguesClosed,
+          ntTurn_,
+          previousAuctionSeller_};
+}
+
+bool GameSession::Resume(const std::vector<std::int64_t>& state) {
+  constexpr std::size_t kFields = 11;
+  constexpr std::int64_t kLastStep = static_cast<std::int64_t>(SessionStep::kSeasonSummary);
+  if (state.size() != kFields || state[0] < 0 || state[0] > kLastStep) return false;
+  const auto flag = [&state](std::size_t i) { return state[i] != 0; };
+  const auto number = [&state](std::size_t i) { return static_cast<int>(state[i]); };
+  step_ = static_cast<SessionStep>(state[0]);
+  turns_ = TurnState{};
+  turns_.slot = number(1);
+  turns_.freshStart = flag(2);
+  turns_.autosaveCounter = number(3);
+  turns_.marketMood = std::bit_cast<double>(state[4]);
+  marks_ = {flag(5), flag(6), flag(7), flag(8)};
+  ntTurn_ = number(9);
+  previousAuctionSeller_ = number(10);
+  return true;
+}
+
+void GameSession::Resign() {
+  const int coach = w_.clubs[w_.gs.humanClub].tecnico;
+  std::optional<SackedScreen> sacked = tornelio::Resign(w_, coach, *decisions_.career);
+  if (!sacked) return;
+  Notify({SessionNotice::Kind::kDismissal, sacked->message, {}, {}, std::move(*sacked)});
+  --turns_.slot;  // the turns go on from this slot, which the club has left
+  const NextTurn next =
+      NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
+  if (next == NextTurn::kMatchDay) OpenMatchDay();
+}
+
 void GameSession::OpenMatchDay() {
   runner_ = std::make_unique<MatchDayRunner>(w_, decisions_.match, decisions_.penalties);
+  matchDayRecorded_ = false;
   reportsBefore_ = w_.relatorios.size();
   step_ = SessionStep::kMatchDay;
 }
 
+// The match day is recorded as one step when its runner is first handed
+// out; a replay plays the whole day at once from there.
 MatchDayRunner& GameSession::Runner() {
+  if (!matchDayRecorded_) Record("match-day");
+  matchDayRecorded_ = true;
   return *runner_;
 }
 
 void GameSession::PlayMatchDay() {
-  runner_->PlayDay();
+  Runner().PlayDay();
   FinishMatchDay();
 }
 
@@ -127,9 +218,11 @@ void GameSession::FinishMatchDay() {
   matchesPlayed_ += static_cast<long long>(w_.relatorios.size() - reportsBefore_);
   OpenRoundResults(w_, marks_);
   step_ = SessionStep::kRoundResults;
+  if (recorder_) recorder_->Day(w_);
 }
 
 void GameSession::Continue() {
+  Record("continue");
   AdvanceOutcome outcome = tornelio::Continue(w_, marks_, *decisions_.career);
   for (SackedScreen& sacked : outcome.dismissals)
     Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
@@ -157,6 +250,7 @@ void GameSession::Continue() {
 }
 
 void GameSession::StartSeason() {
+  Record("start-season");
   NewSeasonStart start = StartNewSeason(w_, *decisions_.career, *decisions_.friendlies);
   for (SackedScreen& sacked : start.dismissals)
     Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});

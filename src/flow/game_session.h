@@ -5,9 +5,12 @@
 // operation that leaves it; the questions asked in the middle of an
 // operation (offers, auctions, penalties, job offers) go to the decision
 // interfaces of `CoachDecisions`.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "career/career_decisions.h"
@@ -17,6 +20,7 @@
 #include "competitions/nt_decisions.h"
 #include "engine/match_decisions.h"
 #include "engine/penalty_decisions.h"
+#include "flow/commands.h"
 #include "flow/day_advance.h"
 #include "flow/season_summary.h"
 #include "flow/turns.h"
@@ -27,6 +31,8 @@
 #include "world/world.h"
 
 namespace tornelio {
+
+class SessionRecorder;
 
 // Who answers the human coaches' questions: the screens or the automatic
 // coach. None may be null.
@@ -67,6 +73,7 @@ struct SessionNotice {
 class GameSession {
  public:
   GameSession(World& w, CoachDecisions decisions);
+  ~GameSession();
 
   // A new game's first screen, as the set-up named it.
   void Begin(const FirstScreen& first);
@@ -91,6 +98,31 @@ class GameSession {
   const SeasonSummary& Summary() const { return summary_; }
   void StartSeason();
 
+  // A coach's action for the club whose turn it is (commands.h): refused
+  // with its message and nothing changed, or run.
+  CommandResult Execute(const Command& command);
+
+  // Records the game from here on (replay_format.h): the saved game the
+  // world equals now, then every step, command and answer, and the hash of
+  // each saved table after every match day. Starts where a game is saved or
+  // loaded, before BeginLoaded or on a turn screen; false (nothing recorded)
+  // while a match day is open or a recording runs. The generator draws from
+  // `seed` on (a game just loaded into World(seed) draws as it would have).
+  bool StartRecording(std::ostream& out, std::uint64_t seed);
+  // Writes the final state's hashes and stops recording.
+  void StopRecording();
+
+  // The session's own state between two steps, as a recording keeps it, and
+  // a session resumed from it (false for numbers that are not one).
+  std::vector<std::int64_t> State() const;
+  bool Resume(const std::vector<std::int64_t>& state);
+  bool MatchDayOpen() const { return runner_ != nullptr; }
+
+  // kMainScreen: "Se demitir". When the coach confirms, he leaves his club
+  // (a kDismissal notice), the slot steps back and the next turn loads (or
+  // the match day opens).
+  void Resign();
+
   const TurnState& Turns() const { return turns_; }
   int SeasonsFinished() const { return seasonsFinished_; }
   long long MatchesPlayed() const { return matchesPlayed_; }
@@ -101,6 +133,7 @@ class GameSession {
   void OpenMatchDay();
   void NextNtTurn(int from);
   void Notify(SessionNotice notice);
+  void Record(std::string_view step, const std::vector<std::int64_t>& numbers = {});
 
   World& w_;
   CoachDecisions decisions_;
@@ -115,6 +148,9 @@ class GameSession {
   int seasonsFinished_ = 0;
   long long matchesPlayed_ = 0;
   std::size_t reportsBefore_ = 0;  // one report is filed per match
+  std::unique_ptr<SessionRecorder> recorder_;
+  CoachDecisions unrecorded_{};  // the decisions the recorder wraps
+  bool matchDayRecorded_ = false;
 };
 
 }  // namespace tornelio

@@ -31,11 +31,11 @@ PlayResult PlayHeadless(World& w, GameSession& session, AutomaticCoach& coach,
     session.TakeNotices();  // nobody reads them; the caller saves at the end
     switch (session.Step()) {
       case SessionStep::kMainScreen:
-        coach.PlayTurn(w, w.gs.humanClub);
+        coach.PlayTurn(session, w, w.gs.humanClub);
         session.EndTurn();
         break;
       case SessionStep::kNtScreen:
-        coach.PlayTurn(w, w.gs.ntCurrentHumanTeam);
+        coach.PlayTurn(session, w, w.gs.ntCurrentHumanTeam);
         session.EndTurn();
         break;
       case SessionStep::kMatchDay:

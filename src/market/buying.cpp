@@ -21,10 +21,6 @@ int Buyer(const World& w) {
   return w.gs.humanClub;
 }
 
-bool SquadHasRoom(const World& w) {
-  return w.clubs[Buyer(w)].numjogadores < kMaxSquadSize;
-}
-
 // The player moves at the negotiated price, with his raise booked on the
 // buyer's wage bill after the move, and the seller replaces its only player
 // of the position.
@@ -71,6 +67,10 @@ std::string WageDemandText(const World& w, const Negotiation& n) {
          FormatMoneyGrouped(DemandedWage(p, n.raiseFactor)) + ". Deseja aceitar?";
 }
 
+bool SquadHasRoom(const World& w) {
+  return w.clubs[Buyer(w)].numjogadores < kMaxSquadSize;
+}
+
 bool CanBuyAtAskingPrice(const World& w, int player, int viewedClub) {
   const Player& p = w.players[player];
   return p.avenda != 0 && p.emprestimo != 2 && viewedClub != Buyer(w) && SquadHasRoom(w) &&
@@ -79,6 +79,10 @@ bool CanBuyAtAskingPrice(const World& w, int player, int viewedClub) {
 
 bool CanMakeOffer(const World& w, int player, int viewedClub) {
   return w.players[player].emprestimo != 2 && viewedClub != Buyer(w) && SquadHasRoom(w);
+}
+
+bool OfferWithinMeans(const World& w, std::int64_t offer) {
+  return offer > 0 && UnitsToMoney(offer) <= w.clubs[Buyer(w)].dinheiro;
 }
 
 bool CanBorrow(const World& w, int player, int viewedClub) {
@@ -97,9 +101,7 @@ BuyResult BuyAtAskingPrice(World& w, int player, MarketDecisions& decisions) {
 
 BuyResult MakeOffer(World& w, int player, std::int64_t offer, MarketDecisions& decisions) {
   const int seller = w.players[player].clube;
-  if (!CanMakeOffer(w, player, seller) || offer <= 0 ||
-      UnitsToMoney(offer) > w.clubs[Buyer(w)].dinheiro)
-    return {};
+  if (!CanMakeOffer(w, player, seller) || !OfferWithinMeans(w, offer)) return {};
   Negotiation n;
   n.player = player;
   n.seller = seller;

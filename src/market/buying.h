@@ -67,9 +67,15 @@ BuyResult MakeOffer(World& w, int player, std::int64_t offer, MarketDecisions& d
 // "Pegar por empréstimo".
 BuyResult BorrowPlayer(World& w, int player);
 
+// The current human club has fewer than 28 players.
+bool SquadHasRoom(const World& w);
+
 // Button states of the club view for a selected player of `viewedClub`.
 bool CanBuyAtAskingPrice(const World& w, int player, int viewedClub);
 bool CanMakeOffer(const World& w, int player, int viewedClub);
 bool CanBorrow(const World& w, int player, int viewedClub);
+
+// An offer above 0 that the buyer's cash covers.
+bool OfferWithinMeans(const World& w, std::int64_t offer);
 
 }  // namespace tornelio

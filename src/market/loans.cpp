@@ -102,6 +102,14 @@ bool CanOfferForLoan(const World& w, int club, int player) {
   return CountLent(w, club) + CountOfferedForLoan(w, club) < kMaxLentOrOffered;
 }
 
+void OfferForLoan(World& w, int player) {
+  w.players[player].emprestimo = 1;
+}
+
+void WithdrawLoanOffer(World& w, int player) {
+  w.players[player].emprestimo = 0;
+}
+
 bool CanBuyLoanedPlayer(const World& w, int club, int player) {
   const Player& p = w.players[player];
   return p.emprestimo == 2 && w.clubs[club].dinheiro >= p.preco;

@@ -37,6 +37,10 @@ int LiveLoanOf(const World& w, int player);
 // never for a borrowed player.
 bool CanOfferForLoan(const World& w, int club, int player);
 
+// "Pôr para empréstimo" and "Não pôr para empréstimo": emprestimo 1 and 0.
+void OfferForLoan(World& w, int player);
+void WithdrawLoanOffer(World& w, int player);
+
 // "Comprar jogador" on a borrowed player: the club's cash covers `preco`.
 bool CanBuyLoanedPlayer(const World& w, int club, int player);
 

@@ -119,11 +119,15 @@ void StoreSavedLineup(World& w, const SavedLineup& shirts) {
   w.savedLineups.push_back(shirts);
 }
 
+bool HasElevenStarters(const SavedLineup& shirts) {
+  const auto starters = std::span(shirts.players).first(kStarterShirts);
+  return std::all_of(starters.begin(), starters.end(), [](int p) { return p > 0; });
+}
+
 CommitResult CommitLineup(World& w, const SavedLineup& shirts, bool clubPlay) {
   CommitResult result;
   if (w.gs.opescalacao) StoreSavedLineup(w, shirts);
-  const auto starters = std::span(shirts.players).first(kStarterShirts);
-  if (std::any_of(starters.begin(), starters.end(), [](int p) { return p <= 0; })) {
+  if (!HasElevenStarters(shirts)) {
     result.message = kElevenPlayersMessage;
     return result;
   }

@@ -53,6 +53,9 @@ struct CommitResult {
 // The message shown when a starting shirt is empty.
 extern const std::string_view kElevenPlayersMessage;
 
+// Every starting shirt (1..11) holds a player.
+bool HasElevenStarters(const SavedLineup& shirts);
+
 // "Jogar >>": checks the eleven starting shirts and builds the club's lineup.
 // `clubPlay` is false in national-team mode. With `opescalacao` on the shirts
 // are saved first; a refused lineup changes nothing else.

@@ -133,6 +133,30 @@ TEST_F(GameCommandsTest, BadNewGameArgumentsAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(GameCommandsTest, PlayRecordsItsRunAndReplayChecksIt) {
+  const std::string save = Save().string();
+  const std::string played = (*dir_ / "jogado.s11").string();
+  const std::string recording = (*dir_ / "jogado.rec").string();
+  const testing::CliRun play =
+      RunTool({"play", save, "--days", "3", "--seed", "4", "--out", played, "--record", recording});
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+
+  const testing::CliRun replay = RunTool({"replay", save, recording});
+  EXPECT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_NE(replay.out.find("confere em 3 dia(s) gravado(s) e no fim"), std::string::npos)
+      << replay.out;
+
+  const testing::CliRun otherSave = RunTool({"replay", played, recording});
+  EXPECT_NE(otherSave.exitCode, 0);
+  EXPECT_NE(otherSave.err.find("não começa deste jogo salvo"), std::string::npos) << otherSave.err;
+
+  const std::string damaged = (*dir_ / "estragado.rec").string();
+  WriteBytes(damaged, "tornelio-replay 2\n");
+  const testing::CliRun refused = RunTool({"replay", save, damaged});
+  EXPECT_NE(refused.exitCode, 0);
+  EXPECT_NE(refused.err.find("cabeçalho desconhecido"), std::string::npos) << refused.err;
+}
+
 TEST_F(GameCommandsTest, TakenClubGivesTheGameMessage) {
   const testing::CliRun run =
       RunTool({"new", "--data", Data().string(), "--out", (*dir_ / "x.s11").string(), "--countries",

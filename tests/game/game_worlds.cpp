@@ -37,22 +37,28 @@ void CoachAt(NewGameOptions& o, int country) {
 
 }  // namespace
 
-std::string StrongestClubOf(int countryCode) {
+std::vector<std::string> StrongestClubsOf(int countryCode, int count) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(kData / "teams"))
     if (entry.path().extension() == ".t11") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  std::string best;
-  int bestLevel = -1;
+  std::vector<std::pair<int, std::string>> clubs;  // level, name in file order
   for (const auto& file : files) {
     const auto header = ReadClubHeader(file);
-    if (!header || header->pais != countryCode || header->valido == 0) continue;
-    if (header->nivel > bestLevel) {
-      bestLevel = header->nivel;
-      best = header->nome.utf8();
-    }
+    if (header && header->pais == countryCode && header->valido != 0)
+      clubs.emplace_back(header->nivel, header->nome.utf8());
   }
-  return best;
+  std::stable_sort(clubs.begin(), clubs.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> names;
+  for (int i = 0; i < count && i < static_cast<int>(clubs.size()); ++i)
+    names.push_back(clubs[i].second);
+  return names;
+}
+
+std::string StrongestClubOf(int countryCode) {
+  const std::vector<std::string> best = StrongestClubsOf(countryCode, 1);
+  return best.empty() ? "" : best[0];
 }
 
 std::vector<GameConfig> SoakConfigs() {

@@ -24,6 +24,8 @@ inline void PrintTo(const GameConfig& config, std::ostream* out) {
 // The strongest club (highest level, then first file) of a country in the
 // default database.
 std::string StrongestClubOf(int countryCode);
+// The `count` strongest clubs of a country, strongest first.
+std::vector<std::string> StrongestClubsOf(int countryCode, int count);
 
 // 10-club format with every option, 20-club format with every option, Brasil
 // with its state championships and the regional fourth level, the custom

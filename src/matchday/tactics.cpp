@@ -1,0 +1,35 @@
+#include "matchday/tactics.h"
+
+namespace tornelio {
+namespace {
+
+bool InRange(int value, int count) {
+  return value >= 0 && value < count;
+}
+
+bool PlayerOrNone(const World& w, int player) {
+  return player == -1 || (player > 0 && player < static_cast<int>(w.players.size()));
+}
+
+}  // namespace
+
+ClubTactics TacticsOf(const World& w, int club) {
+  const Club& c = w.clubs[club];
+  return {c.estilo, c.marcacao, c.ataque, c.capitao, c.batedor};
+}
+
+bool ValidTactics(const World& w, const ClubTactics& t) {
+  return InRange(t.style, kStyleCount) && InRange(t.marking, kMarkingCount) &&
+         InRange(t.focus, kFocusCount) && PlayerOrNone(w, t.captain) && PlayerOrNone(w, t.taker);
+}
+
+void SetTactics(World& w, int club, const ClubTactics& t) {
+  Club& c = w.clubs[club];
+  c.estilo = t.style;
+  c.marcacao = t.marking;
+  c.ataque = t.focus;
+  c.capitao = t.captain;
+  c.batedor = t.taker;
+}
+
+}  // namespace tornelio
