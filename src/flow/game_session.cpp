@@ -71,7 +71,7 @@ TurnOpening GameSession::OpenTurns() {
   const TurnOpening opening = OpenMainScreen(w_, turns_, *decisions_.club);
   if (!opening.ok) return opening;
   if (opening.save) Notify({SessionNotice::Kind::kSaveRequested, {}, {}, {}, {}});
-  TurnStartEvents(w_, turns_, *decisions_.market, *decisions_.nt);
+  startPending_ = true;
   step_ = SessionStep::kMainScreen;
   return opening;
 }
@@ -92,17 +92,50 @@ void GameSession::NextNtTurn(int from) {
   OpenMatchDay();
 }
 
+void GameSession::RunTurnStart() {
+  if (!startPending_) return;
+  startPending_ = false;
+  NotifyTurnStart(TurnStartEvents(w_, turns_, *decisions_.market, *decisions_.nt));
+}
+
+void GameSession::NotifyTurnStart(const TurnStartOutcome& outcome) {
+  if (!outcome.deceasedPlayer) return;
+  SessionNotice notice{SessionNotice::Kind::kDeath, {}, {}, {}, {}};
+  notice.player = *outcome.deceasedPlayer;
+  Notify(std::move(notice));
+}
+
+// The next coach's turn starts with the screen already on show.
+void GameSession::AfterTurn(NextTurn next) {
+  if (next == NextTurn::kMatchDay) {
+    OpenMatchDay();
+    return;
+  }
+  NotifyTurnStart(turns_.lastStart);
+}
+
 void GameSession::EndTurn() {
   if (step_ == SessionStep::kNtScreen) {
     NextNtTurn(ntTurn_ + 1);
     return;
   }
+  RunTurnStart();
   const AutoSaveStep save = OnMatchDayStarted(turns_.autosaveCounter, w_.gs.opsalvar);
   turns_.autosaveCounter = save.counter;
   if (save.save) Notify({SessionNotice::Kind::kSaveRequested, {}, {}, {}, {}});
-  const NextTurn next =
-      NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
-  if (next == NextTurn::kMatchDay) OpenMatchDay();
+  AfterTurn(NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt));
+}
+
+// The slot steps back so that the same slot is loaded again: now without a
+// club, it is passed over.
+void GameSession::Resign() {
+  const int club = w_.gs.humanClub;
+  if (step_ != SessionStep::kMainScreen || club < 0 || w_.clubs[club].tecnico < 0) return;
+  RunTurnStart();
+  SackedScreen sacked = SackHumanCoach(w_, club, true);
+  Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+  --turns_.slot;
+  AfterTurn(NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt));
 }
 
 void GameSession::OpenMatchDay() {
@@ -133,6 +166,12 @@ void GameSession::Continue() {
   AdvanceOutcome outcome = tornelio::Continue(w_, marks_, *decisions_.career);
   for (SackedScreen& sacked : outcome.dismissals)
     Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+  // "Mostrar mudança de técnicos" decides whether the round's changes show.
+  if (!outcome.roundSackings.empty() && w_.gs.opvertrocatecnicos != 0) {
+    SessionNotice notice{SessionNotice::Kind::kRoundSackings, {}, {}, {}, {}};
+    notice.roundSackings = std::move(outcome.roundSackings);
+    Notify(std::move(notice));
+  }
   if (!outcome.stateChampions.empty()) {
     Notify({SessionNotice::Kind::kStateChampions, {}, {}, std::move(outcome.stateChampions), {}});
   }
