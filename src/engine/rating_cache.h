@@ -36,7 +36,7 @@ class RatingCache {
     int32 lineup;
     int32 humano;
     int32 irregular;
-    SlotInputs slots[kLineupSlots];
+    SlotInputs inputs[kLineupSlots];  // not "slots", a Qt keyword
   };
   struct Entry {
     bool valid;

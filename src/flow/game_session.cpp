@@ -82,7 +82,7 @@ TurnOpening GameSession::OpenTurns() {
   const TurnOpening opening = OpenMainScreen(w_, turns_, *decisions_.club);
   if (!opening.ok) return opening;
   if (opening.save) Notify({SessionNotice::Kind::kSaveRequested, {}, {}, {}, {}});
-  TurnStartEvents(w_, turns_, *decisions_.market, *decisions_.nt);
+  startPending_ = true;
   step_ = SessionStep::kMainScreen;
   return opening;
 }
@@ -103,18 +103,52 @@ void GameSession::NextNtTurn(int from) {
   OpenMatchDay();
 }
 
+void GameSession::RunTurnStart() {
+  if (!startPending_) return;
+  Record("turn-start");
+  startPending_ = false;
+  NotifyTurnStart(TurnStartEvents(w_, turns_, *decisions_.market, *decisions_.nt));
+}
+
+void GameSession::NotifyTurnStart(const TurnStartOutcome& outcome) {
+  if (!outcome.deceasedPlayer) return;
+  SessionNotice notice{SessionNotice::Kind::kDeath, {}, {}, {}, {}};
+  notice.player = *outcome.deceasedPlayer;
+  Notify(std::move(notice));
+}
+
+// The next coach's turn starts with the screen already on show.
+void GameSession::AfterTurn(NextTurn next) {
+  if (next == NextTurn::kMatchDay) {
+    OpenMatchDay();
+    return;
+  }
+  NotifyTurnStart(turns_.lastStart);
+}
+
 void GameSession::EndTurn() {
   Record("end-turn");
   if (step_ == SessionStep::kNtScreen) {
     NextNtTurn(ntTurn_ + 1);
     return;
   }
+  RunTurnStart();
   const AutoSaveStep save = OnMatchDayStarted(turns_.autosaveCounter, w_.gs.opsalvar);
   turns_.autosaveCounter = save.counter;
   if (save.save) Notify({SessionNotice::Kind::kSaveRequested, {}, {}, {}, {}});
-  const NextTurn next =
-      NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
-  if (next == NextTurn::kMatchDay) OpenMatchDay();
+  AfterTurn(NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt));
+}
+
+// The slot steps back so that the same slot is loaded again: now without a
+// club, it is passed over.
+void GameSession::Resign() {
+  const int club = w_.gs.humanClub;
+  if (step_ != SessionStep::kMainScreen || club < 0 || w_.clubs[club].tecnico < 0) return;
+  RunTurnStart();
+  SackedScreen sacked = SackHumanCoach(w_, club, true);
+  Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+  --turns_.slot;
+  AfterTurn(NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt));
 }
 
 CommandResult GameSession::Execute(const Command& command) {
@@ -159,11 +193,12 @@ std::vector<std::int64_t> GameSession::State() const {
           marks_.leagueFinished,
           marks_.leaguesClosed,
           ntTurn_,
-          previousAuctionSeller_};
+          previousAuctionSeller_,
+          startPending_};
 }
 
 bool GameSession::Resume(const std::vector<std::int64_t>& state) {
-  constexpr std::size_t kFields = 11;
+  constexpr std::size_t kFields = 12;
   constexpr std::int64_t kLastStep = static_cast<std::int64_t>(SessionStep::kSeasonSummary);
   if (state.size() != kFields || state[0] < 0 || state[0] > kLastStep) return false;
   const auto flag = [&state](std::size_t i) { return state[i] != 0; };
@@ -177,18 +212,8 @@ bool GameSession::Resume(const std::vector<std::int64_t>& state) {
   marks_ = {flag(5), flag(6), flag(7), flag(8)};
   ntTurn_ = number(9);
   previousAuctionSeller_ = number(10);
+  startPending_ = flag(11);
   return true;
-}
-
-void GameSession::Resign() {
-  const int coach = w_.clubs[w_.gs.humanClub].tecnico;
-  std::optional<SackedScreen> sacked = tornelio::Resign(w_, coach, *decisions_.career);
-  if (!sacked) return;
-  Notify({SessionNotice::Kind::kDismissal, sacked->message, {}, {}, std::move(*sacked)});
-  --turns_.slot;  // the turns go on from this slot, which the club has left
-  const NextTurn next =
-      NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt);
-  if (next == NextTurn::kMatchDay) OpenMatchDay();
 }
 
 void GameSession::OpenMatchDay() {
@@ -226,6 +251,12 @@ void GameSession::Continue() {
   AdvanceOutcome outcome = tornelio::Continue(w_, marks_, *decisions_.career);
   for (SackedScreen& sacked : outcome.dismissals)
     Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+  // "Mostrar mudança de técnicos" decides whether the round's changes show.
+  if (!outcome.roundSackings.empty() && w_.gs.opvertrocatecnicos != 0) {
+    SessionNotice notice{SessionNotice::Kind::kRoundSackings, {}, {}, {}, {}};
+    notice.roundSackings = std::move(outcome.roundSackings);
+    Notify(std::move(notice));
+  }
   if (!outcome.stateChampions.empty()) {
     Notify({SessionNotice::Kind::kStateChampions, {}, {}, std::move(outcome.stateChampions), {}});
   }

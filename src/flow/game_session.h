@@ -62,12 +62,16 @@ struct SessionNotice {
     kStateChampions,  // the state champions screen
     kDismissal,       // a human coach lost his job
     kMessage,         // a message box (`text`)
+    kRoundSackings,   // "Demissões na rodada!" (`roundSackings`)
+    kDeath,           // "Falecimento do jogador" (`player`)
   };
   Kind kind;
   std::string text;
   AuctionResult auction{};
   std::vector<competitions::StateChampionLine> stateChampions;
   std::optional<SackedScreen> dismissal;
+  std::vector<RoundSacking> roundSackings;
+  int player = -1;
 };
 
 class GameSession {
@@ -83,9 +87,18 @@ class GameSession {
   SessionStep Step() const { return step_; }
   std::vector<SessionNotice> TakeNotices();
 
+  // kMainScreen: the first turn's start events (offers, the death check,
+  // the invitations) wait until the screen shows, so their questions open on
+  // top of it. Does nothing once they ran.
+  bool TurnStartPending() const { return startPending_; }
+  void RunTurnStart();
   // kMainScreen / kNtScreen: the coach goes to the match; the next coach's
   // turn or the match day follows.
   void EndTurn();
+  // kMainScreen, after the player confirmed "Se demitir": the coach leaves
+  // his club (a kDismissal notice) and the next coach's turn or the match
+  // day follows.
+  void Resign();
   // kMatchDay: the runner the match-day screen drives.
   MatchDayRunner& Runner();
   // kMatchDay: plays the whole day without screens.
@@ -118,11 +131,6 @@ class GameSession {
   bool Resume(const std::vector<std::int64_t>& state);
   bool MatchDayOpen() const { return runner_ != nullptr; }
 
-  // kMainScreen: "Se demitir". When the coach confirms, he leaves his club
-  // (a kDismissal notice), the slot steps back and the next turn loads (or
-  // the match day opens).
-  void Resign();
-
   const TurnState& Turns() const { return turns_; }
   int SeasonsFinished() const { return seasonsFinished_; }
   long long MatchesPlayed() const { return matchesPlayed_; }
@@ -134,6 +142,8 @@ class GameSession {
   void NextNtTurn(int from);
   void Notify(SessionNotice notice);
   void Record(std::string_view step, const std::vector<std::int64_t>& numbers = {});
+  void NotifyTurnStart(const TurnStartOutcome& outcome);
+  void AfterTurn(NextTurn next);
 
   World& w_;
   CoachDecisions decisions_;
@@ -143,6 +153,7 @@ class GameSession {
   std::unique_ptr<MatchDayRunner> runner_;
   SeasonSummary summary_{};
   std::vector<SessionNotice> notices_;
+  bool startPending_ = false;
   int ntTurn_ = -1;  // index into the human-coached national teams
   int previousAuctionSeller_ = -1;
   int seasonsFinished_ = 0;

@@ -31,6 +31,7 @@ PlayResult PlayHeadless(World& w, GameSession& session, AutomaticCoach& coach,
     session.TakeNotices();  // nobody reads them; the caller saves at the end
     switch (session.Step()) {
       case SessionStep::kMainScreen:
+        session.RunTurnStart();
         coach.PlayTurn(session, w, w.gs.humanClub);
         session.EndTurn();
         break;

@@ -157,4 +157,9 @@ std::string NextMatchText(const World& w, int club) {
          "\n" + VenueLine(w, meeting->atHome, label->round);
 }
 
+int NextOpponent(const World& w, int club) {
+  const std::optional<Meeting> meeting = FindMeeting(w, club);
+  return meeting ? meeting->opponent : -1;
+}
+
 }  // namespace tornelio

@@ -13,4 +13,7 @@ namespace tornelio {
 // Empty when the club has no match today.
 std::string NextMatchText(const World& w, int club);
 
+// The club the club meets today, -1 when it has no match.
+int NextOpponent(const World& w, int club);
+
 }  // namespace tornelio

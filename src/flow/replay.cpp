@@ -51,13 +51,14 @@ bool OnTurnScreen(const GameSession& s) {
   return s.Step() == SessionStep::kMainScreen || s.Step() == SessionStep::kNtScreen;
 }
 
-const std::array<StepRule, 6> kSteps = {{
+const std::array<StepRule, 7> kSteps = {{
     {"begin", Always,
      [](GameSession& s, const ReplayEntry& e) {
        const bool matchDay = !e.numbers.empty() && e.numbers[0] != 0;
        s.Begin({matchDay ? FirstScreenKind::kMatchDay : FirstScreenKind::kMainScreen});
      }},
     {"begin-loaded", Always, [](GameSession& s, const ReplayEntry&) { s.BeginLoaded(); }},
+    {"turn-start", Always, [](GameSession& s, const ReplayEntry&) { s.RunTurnStart(); }},
     {"end-turn", OnTurnScreen, [](GameSession& s, const ReplayEntry&) { s.EndTurn(); }},
     {"match-day", [](const GameSession& s) { return s.MatchDayOpen(); },
      [](GameSession& s, const ReplayEntry&) { s.PlayMatchDay(); }},

@@ -11,6 +11,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
+#include "ui/game/game_screenshots.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/menu_entry.h"
 #include "ui/new_game/new_game_flow.h"
@@ -72,6 +73,7 @@ void RegisterAllScreenshots() {
     return menu;
   });
   AddNewGameScreenshots();
+  AddGameScreenshots();
   RegisterScreenshot(QStringLiteral("carregar_jogo"), MakeLoadScreen);
   RegisterScreenshot(QStringLiteral("salvar_jogo"), [](ScreenshotEnv& env) {
     auto* screen = new SaveAsScreen(env.dataDir);

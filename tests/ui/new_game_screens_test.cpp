@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include "files/saved_game.h"
 #include "setup/new_game_support.h"
 #include "ui/common_modal_helpers.h"
+#include "ui/game/main_screen.h"
+#include "ui/game/main_screen_header.h"
 #include "ui/new_game/club_choice_screen.h"
 #include "ui/new_game/country_grid.h"
 #include "ui/new_game/custom_championship_screen.h"
@@ -372,13 +375,15 @@ TEST_F(NewGameScreensTest, NewGameRunsFromTheMenuToTheFirstWindow) {
   const QString clubName = club->text();
   choice->confirmButton()->click();
 
-  QWidget* first = nullptr;
+  MainScreen* first = nullptr;
   ASSERT_TRUE(WaitFor([&] {
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->isVisible() && widget->windowTitle() == "Tornelio 2011") first = widget;
+      if (widget->isVisible() && qobject_cast<MainScreen*>(widget))
+        first = qobject_cast<MainScreen*>(widget);
     return first != nullptr;
   }));
-  EXPECT_NE(Find<QLabel>(first, clubName), nullptr);
+  EXPECT_EQ(first->windowTitle(), "Tornelio 2011 - " + clubName);
+  EXPECT_EQ(first->header()->clubName()->text(), clubName);
   EXPECT_TRUE(WaitFor([] { return ShownScreen<ClubChoiceScreen>() == nullptr; }));
   EXPECT_FALSE(menu.isVisible());
 
@@ -394,12 +399,17 @@ TEST_F(NewGameScreensTest, NewGameRunsFromTheMenuToTheFirstWindow) {
     saveAs->nameBox()->setText("primeiro");
     saveAs->saveButton()->click();
   });
-  Find<QPushButton>(first, "Salvar jogo")->click();
+  for (QAction* action : first->findChildren<QAction*>())
+    if (action->text() == "Salvar jogo") action->trigger();
   std::filesystem::current_path(previous);
   World reloaded(1);
   EXPECT_TRUE(LoadGameFromFile(reloaded, db_->dir() / "sav" / "primeiro.s11").ok);
   EXPECT_EQ(reloaded.gs.humanClubCount, 1);
-  first->close();
+  // "Sair do jogo", confirmed, goes back to the menu.
+  tornelio::testing::AnswerNextModal("Sim");
+  first->AskQuit();
+  EXPECT_TRUE(menu.isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(NewGameScreensTest, GoingBackOrClosingShowsTheMenuAgain) {

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/game/interim_window.h"
+#include "files/settings.h"
+#include "ui/game/game_window.h"
 #include "ui/menu/editor_window.h"
 #include "ui/menu/menu_entry.h"
 #include "ui/menu/screen_fit_warning.h"
@@ -98,7 +99,8 @@ void MainMenu::OpenLoadScreen() {
   LoadScreen screen(dataDir_, this);
   if (screen.exec() != QDialog::Accepted) return;
   hide();
-  OpenFirstScreen(screen.takeLoadedWorld(), nullptr);
+  OpenLoadedGameWindow(screen.takeLoadedWorld(),
+                       {dataDir_, SettingsFile::ForProgram(dataDir_).location()}, this);
 }
 
 void MainMenu::OpenEditor() {

@@ -13,7 +13,7 @@ enum Column { kMark, kFlag, kName, kClubs, kColumnCount };
 
 QTableWidgetItem* ReadOnlyItem(const QString& text = QString()) {
   auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
 }
 
@@ -27,15 +27,21 @@ CountryGrid::CountryGrid(const std::vector<OfferedLeague>& countries,
   setHorizontalHeaderLabels(
       {QString(), QString(), QStringLiteral("País"), QStringLiteral("Times")});
   verticalHeader()->hide();
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(QStringLiteral("Países"));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
   setAlternatingRowColors(true);
   setShowGrid(false);
   setIconSize(QSize(24, 16));
   for (int row = 0; row < rowCount(); ++row) {
     const OfferedLeague& league = countries_[static_cast<std::size_t>(row)];
+    // A real check box: the mouse and the space bar tick it.
     QTableWidgetItem* mark = ReadOnlyItem();
+    mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     mark->setCheckState(Qt::Unchecked);
+    mark->setData(Qt::AccessibleTextRole, FromUtf8(CountryName(league.countryCode)));
     setItem(row, kMark, mark);
     QTableWidgetItem* flag = ReadOnlyItem();
     flag->setIcon(QIcon(FlagPixmap(league.countryCode, dataDir)));
@@ -51,8 +57,17 @@ CountryGrid::CountryGrid(const std::vector<OfferedLeague>& countries,
   header->setSectionResizeMode(kName, QHeaderView::Stretch);
   header->setSectionResizeMode(kClubs, QHeaderView::ResizeToContents);
   verticalHeader()->setDefaultSectionSize(22);
-  connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    if (column == kMark) toggleMark(row);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+    if (changed->column() != kMark) return;
+    const auto row = static_cast<std::size_t>(changed->row());
+    const bool marked = changed->checkState() == Qt::Checked;
+    if (marks_[row] == marked) return;
+    marks_[row] = marked;
+    emit marksChanged();
+  });
+  // Enter or a double click on the country's name ticks it too.
+  connect(this, &QTableWidget::itemActivated, this, [this](QTableWidgetItem* activated) {
+    if (activated->column() != kMark) toggleMark(activated->row());
   });
 }
 
@@ -79,9 +94,7 @@ int CountryGrid::rowOf(int countryCode) const {
 }
 
 void CountryGrid::setMark(int row, bool marked) {
-  marks_[static_cast<std::size_t>(row)] = marked;
   item(row, kMark)->setCheckState(marked ? Qt::Checked : Qt::Unchecked);
-  emit marksChanged();
 }
 
 }  // namespace tornelio::ui

@@ -4,7 +4,7 @@
 
 #include "competitions/state_groups.h"
 #include "setup/new_game.h"
-#include "ui/game/interim_window.h"
+#include "ui/game/game_window.h"
 #include "ui/new_game/club_choice_screen.h"
 #include "ui/new_game/custom_championship_screen.h"
 #include "ui/new_game/game_mode_screen.h"
@@ -81,9 +81,10 @@ class NewGameFlow : public QObject {
   void openLoading(ClubChoiceScreen* choice) {
     auto* loading = new LoadingScreen(std::move(world_), std::move(files_), choice->coachNames(),
                                       folders_.dataDir, folders_.settings, choice);
-    connect(loading, &LoadingScreen::built, this, [this, loading] {
+    connect(loading, &LoadingScreen::built, this, [this, loading](FirstScreen first) {
       finished_ = true;
-      OpenFirstScreen(loading->takeWorld(), current_);
+      OpenNewGameWindow(loading->takeWorld(), first, {folders_.dataDir, folders_.settings}, menu_,
+                        current_);
       deleteLater();
     });
     loading->show();

@@ -6,7 +6,6 @@
 
 #include "competitions/state_groups.h"
 #include "ui/common/screenshots.h"
-#include "ui/game/interim_window.h"
 #include "ui/new_game/club_choice_screen.h"
 #include "ui/new_game/country_grid.h"
 #include "ui/new_game/custom_championship_screen.h"
@@ -98,10 +97,6 @@ void AddNewGameScreenshots() {
     auto* screen = new LoadingScreen(nullptr, {}, {}, env.dataDir, {});
     screen->showProgress(40);
     return screen;
-  });
-  RegisterScreenshot(QStringLiteral("primeira_tela"), [](ScreenshotEnv& env) -> QWidget* {
-    if (env.world == nullptr) return nullptr;
-    return MakeFirstScreen(std::make_unique<World>(*env.world));
   });
 }
 

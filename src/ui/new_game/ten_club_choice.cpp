@@ -33,6 +33,7 @@ class TenClubChoice : public ClubChoiceScreen {
     for (int place = 0; place < kTenClubScreenPlaces; ++place) {
       auto* button = new QPushButton;
       button->setCheckable(true);
+      button->setFocusPolicy(Qt::StrongFocus);
       button->setIconSize(QSize(18, 18));
       button->setStyleSheet(kPlaceStyle);
       group_->addButton(button, place);
@@ -98,6 +99,8 @@ class TenClubChoice : public ClubChoiceScreen {
     button->setEnabled(option.selectable);
     button->setToolTip(option.selectable ? QString()
                                          : QStringLiteral("Este time já é de um treinador humano"));
+    button->setAccessibleName(button->text());
+    button->setAccessibleDescription(button->toolTip());
   }
 
   QButtonGroup* group_ = nullptr;

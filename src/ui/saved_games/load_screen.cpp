@@ -18,8 +18,12 @@
 namespace tornelio::ui {
 namespace {
 
-QLabel* SummaryValue(QWidget* parent) {
+// A value a screen reader names and the keyboard can reach.
+QLabel* SummaryValue(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);
+  label->setAccessibleName(name);
+  label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  label->setFocusPolicy(Qt::TabFocus);
   label->setWordWrap(true);
   QFont bold = label->font();
   bold.setBold(true);
@@ -33,10 +37,10 @@ LoadScreen::LoadScreen(std::filesystem::path dataDir, QWidget* parent)
     : QDialog(parent),
       dataDir_(std::move(dataDir)),
       files_(new QListWidget(this)),
-      coach_(SummaryValue(this)),
-      club_(SummaryValue(this)),
-      year_(SummaryValue(this)),
-      nextGame_(SummaryValue(this)),
+      coach_(SummaryValue(QStringLiteral("Técnico"), this)),
+      club_(SummaryValue(QStringLiteral("Time"), this)),
+      year_(SummaryValue(QStringLiteral("Ano"), this)),
+      nextGame_(SummaryValue(QStringLiteral("Próximo Jogo"), this)),
       invalid_(new QLabel(this)),
       load_(new QPushButton(QStringLiteral("Carregar"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancelar"), this)),
@@ -44,6 +48,7 @@ LoadScreen::LoadScreen(std::filesystem::path dataDir, QWidget* parent)
   setWindowTitle(QStringLiteral("Carregar jogo"));
   ApplyBackground(this);
   invalid_->setStyleSheet(QStringLiteral("color: #ffcc00; font-weight: bold;"));
+  files_->setAccessibleName(QStringLiteral("Jogos salvos"));
 
   auto* summary = new QFormLayout;
   summary->addRow(QStringLiteral("Técnico:"), coach_);
@@ -71,7 +76,8 @@ LoadScreen::LoadScreen(std::filesystem::path dataDir, QWidget* parent)
   resize(560, 320);
 
   connect(files_, &QListWidget::currentRowChanged, this, &LoadScreen::ShowSummary);
-  connect(files_, &QListWidget::itemDoubleClicked, this, &LoadScreen::LoadSelected);
+  // Enter or a double click on a save loads it.
+  connect(files_, &QListWidget::itemActivated, this, &LoadScreen::LoadSelected);
   connect(load_, &QPushButton::clicked, this, &LoadScreen::LoadSelected);
   connect(delete_, &QPushButton::clicked, this, &LoadScreen::DeleteSelected);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -29,7 +29,11 @@ SaveAsScreen::SaveAsScreen(std::filesystem::path dataDir, QWidget* parent)
   saveButton_->setEnabled(false);
   saveButton_->setDefault(true);
 
+  auto* caption = new QLabel(QStringLiteral("&Nome:"), this);
+  caption->setBuddy(nameBox_);
+  nameBox_->setAccessibleName(QStringLiteral("Nome do arquivo"));
   auto* row = new QHBoxLayout;
+  row->addWidget(caption);
   row->addWidget(nameBox_, 1);
   row->addWidget(saveButton_);
   auto* layout = new QVBoxLayout(this);

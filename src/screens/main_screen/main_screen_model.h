@@ -1,0 +1,60 @@
+#pragma once
+// The main management screen of one human coach's turn, without Qt: what
+// the header, the squad grid, the panels and the next match show, and the
+// actions on the selected player and the club's colours.
+
+#include <vector>
+
+#include "screens/main_screen/head_to_head_panel.h"
+#include "screens/main_screen/main_header.h"
+#include "screens/main_screen/player_actions.h"
+#include "screens/main_screen/player_panel.h"
+#include "screens/main_screen/season_tallies.h"
+#include "screens/main_screen/squad_grid.h"
+#include "world/world.h"
+
+namespace tornelio::screens {
+
+class MainScreenModel {
+ public:
+  explicit MainScreenModel(World& w) : w_(w) {}
+
+  // The turn of `club`: its players' characteristics repaired and their
+  // season goals and games collected; no player selected.
+  void LoadTurn(int club);
+  int Club() const { return club_; }
+
+  MainHeader Header() { return MainHeaderOf(w_, club_); }
+  NextMatch Next() const { return NextMatchOf(w_, club_); }
+  HeadToHeadPanel HeadToHead() const;
+
+  const std::vector<SquadRow>& Rows() const { return rows_; }
+  // Refills the rows, as after a change to the squad.
+  void RefreshRows();
+  void ClickHeader(SquadSortColumn column);
+  SquadOrder Order() const { return order_; }
+
+  void Select(int player) { selected_ = player; }
+  int Selected() const { return selected_; }
+  PlayerPanel Panel() const { return PlayerPanelOf(w_, selected_, tallies_); }
+  PlayerButtons Buttons() const { return PlayerButtonsOf(w_, club_, selected_); }
+  SquadMenu Menu() const { return SquadMenuOf(w_, club_, selected_); }
+
+  // "Retirar da lista de venda" on the selected player.
+  void RemoveSelectedFromSale();
+  // "Pôr para empréstimo" / "Não pôr para empréstimo".
+  void SetSelectedOfferedForLoan(bool offered);
+
+  // "Cores do time" "OK": stores both colours; false when neither changed.
+  bool SetColours(const Rgb& main, const Rgb& second);
+
+ private:
+  World& w_;
+  int club_ = -1;
+  int selected_ = 0;
+  SquadOrder order_ = SquadOrder::kLineup;
+  SeasonTallies tallies_;
+  std::vector<SquadRow> rows_;
+};
+
+}  // namespace tornelio::screens

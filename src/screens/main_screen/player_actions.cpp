@@ -1,0 +1,45 @@
+#include "screens/main_screen/player_actions.h"
+
+#include "market/loans.h"
+#include "market/selling.h"
+#include "market/youth.h"
+
+namespace tornelio::screens {
+namespace {
+
+constexpr int kOfferedForLoan = 1;
+constexpr int kBorrowed = 2;
+
+bool Selected(const World& w, int player) {
+  return player >= 1 && player < static_cast<int>(w.players.size());
+}
+
+}  // namespace
+
+PlayerButtons PlayerButtonsOf(const World& w, int club, int player) {
+  if (!Selected(w, player)) return {};
+  const Player& p = w.players[player];
+  return {CanSell(w, club, player), p.emprestimo != kBorrowed, CanRetire(p), p.avenda != 0};
+}
+
+SquadMenu SquadMenuOf(const World& w, int club, int player) {
+  const bool selected = Selected(w, player);
+  const Player* p = selected ? &w.players[player] : nullptr;
+  const bool borrowed = p && p->emprestimo == kBorrowed;
+  const bool offered = p && p->emprestimo == kOfferedForLoan;
+  return {{
+      {SquadAction::kProposeContract, "Propor contrato", true, selected && !borrowed},
+      {SquadAction::kSell, "Vender jogador", true, selected && CanSell(w, club, player)},
+      {SquadAction::kRetire, "Aposentar jogador", true, p && CanRetire(*p)},
+      {SquadAction::kChooseNumber, "Escolher número", true, selected},
+      {SquadAction::kHistory, "Histórico do Jogador", true, selected},
+      {SquadAction::kCancelLoan, "Cancelar Empréstimo", borrowed, borrowed},
+      {SquadAction::kBuyLoaned, "Comprar jogador", borrowed,
+       borrowed && CanBuyLoanedPlayer(w, club, player)},
+      {SquadAction::kOfferForLoan, "Pôr para empréstimo", !borrowed && !offered,
+       selected && CanOfferForLoan(w, club, player)},
+      {SquadAction::kWithdrawLoanOffer, "Não pôr para empréstimo", offered, offered},
+  }};
+}
+
+}  // namespace tornelio::screens

@@ -1,0 +1,152 @@
+#include "ui/game/game_window.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include "ui/common/message_box.h"
+#include "ui/game/day_screens.h"
+#include "ui/game/main_screen.h"
+#include "ui/game/session_notices.h"
+
+namespace tornelio::ui {
+
+GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidget* menu)
+    : world_(std::move(world)),
+      folders_(std::move(folders)),
+      menu_(menu),
+      session_(*world_, coach_.Decisions()) {}
+
+GameWindow::~GameWindow() {
+  delete main_.data();
+  if (current_ != nullptr) delete current_.data();
+}
+
+MainScreen* GameWindow::mainScreen() const {
+  return main_;
+}
+
+void GameWindow::BeginNew(const FirstScreen& first) {
+  session_.Begin(first);
+  Follow();
+}
+
+void GameWindow::BeginLoaded() {
+  session_.BeginLoaded();
+  Follow();
+}
+
+void GameWindow::Follow() {
+  switch (session_.Step()) {
+    case SessionStep::kMainScreen:
+      ShowMainScreen();
+      return;
+    case SessionStep::kNtScreen:
+      // The tournament screen is not built yet: the automatic coach takes
+      // the national team's turn.
+      coach_.PlayTurn(*world_, world_->gs.ntCurrentHumanTeam);
+      session_.EndTurn();
+      Follow();
+      return;
+    case SessionStep::kMatchDay:
+      PlayMatchDay();
+      return;
+    case SessionStep::kRoundResults:
+      current_ = OpenRoundResults(*world_, nullptr, [this] {
+        session_.Continue();
+        Follow();
+      });
+      ShowNotices(current_);
+      return;
+    case SessionStep::kSeasonSummary:
+      current_ = OpenSeasonSummary(*world_, session_.Summary(), nullptr, [this] {
+        session_.StartSeason();
+        Follow();
+      });
+      ShowNotices(current_);
+      return;
+  }
+}
+
+// One screen for the whole day, reloaded for each human coach; his turn's
+// start events run once it is visible, so their dialogs open over it.
+void GameWindow::ShowMainScreen() {
+  if (main_ == nullptr) {
+    main_ = new MainScreen(*world_, folders_.dataDir, folders_.settings);
+    connect(main_, &MainScreen::playRequested, this, &GameWindow::Play);
+    connect(main_, &MainScreen::resignRequested, this, &GameWindow::Resign);
+    connect(main_, &MainScreen::quitRequested, this, &GameWindow::QuitToMenu);
+  }
+  current_ = main_;
+  main_->LoadTurn();
+  main_->show();
+  main_->raise();
+  QTimer::singleShot(0, main_.data(), [this] { StartTurn(); });
+}
+
+void GameWindow::StartTurn() {
+  session_.RunTurnStart();
+  ShowNotices(main_);
+  if (main_ != nullptr) main_->LoadTurn();
+}
+
+void GameWindow::CloseMainScreen() {
+  if (main_ == nullptr) return;
+  main_->CloseForGood();
+  main_ = nullptr;
+}
+
+void GameWindow::PlayMatchDay() {
+  QProgressDialog busy(QStringLiteral("Jogando as partidas do dia..."), QString(), 0, 0);
+  busy.setWindowTitle(QStringLiteral("Rodada"));
+  busy.setWindowModality(Qt::ApplicationModal);
+  busy.setMinimumDuration(0);
+  busy.show();
+  CloseMainScreen();
+  ShowNotices(&busy);
+  QApplication::processEvents();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  session_.PlayMatchDay();
+  QApplication::restoreOverrideCursor();
+  busy.close();
+  Follow();
+}
+
+void GameWindow::ShowNotices(QWidget* over) {
+  for (const SessionNotice& notice : session_.TakeNotices())
+    ShowNotice(notice, *world_, folders_.dataDir, over);
+}
+
+void GameWindow::Play() {
+  OpenLineupScreen(*world_, main_, [this] {
+    session_.EndTurn();
+    Follow();
+  });
+}
+
+void GameWindow::Resign() {
+  session_.Execute(cmd::Resign{});
+  Follow();
+}
+
+void GameWindow::QuitToMenu() {
+  CloseMainScreen();
+  if (menu_ != nullptr) menu_->show();
+  deleteLater();
+}
+
+GameWindow* OpenNewGameWindow(std::unique_ptr<World> world, const FirstScreen& first,
+                              GameFolders folders, QWidget* menu, QWidget* setupScreen) {
+  auto* game = new GameWindow(std::move(world), std::move(folders), menu);
+  game->BeginNew(first);
+  if (setupScreen != nullptr) setupScreen->close();
+  return game;
+}
+
+GameWindow* OpenLoadedGameWindow(std::unique_ptr<World> world, GameFolders folders, QWidget* menu) {
+  auto* game = new GameWindow(std::move(world), std::move(folders), menu);
+  game->BeginLoaded();
+  return game;
+}
+
+}  // namespace tornelio::ui

@@ -1,0 +1,288 @@
+#include "ui/game/main_screen.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "career/coach_market.h"
+#include "ui/common/images.h"
+#include "ui/common/message_box.h"
+#include "ui/common/utf8_text.h"
+#include "ui/game/club_colours_screen.h"
+#include "ui/game/main_screen_commands.h"
+#include "ui/game/main_screen_header.h"
+#include "ui/game/main_screen_panels.h"
+#include "ui/game/squad_table.h"
+#include "ui/options/options_screen.h"
+#include "ui/saved_games/save_as_screen.h"
+#include "world/referees.h"
+
+namespace tornelio::ui {
+namespace {
+
+constexpr const char* kLaterHint = " (em breve)";
+
+QPushButton* PlayerButton(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setEnabled(false);
+  return button;
+}
+
+}  // namespace
+
+MainScreen::MainScreen(World& w, std::filesystem::path dataDir, SettingsLocation settings,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      w_(w),
+      dataDir_(std::move(dataDir)),
+      settings_(std::move(settings)),
+      model_(w),
+      header_(new MainScreenHeader(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  toolBar_ = MakeMainToolBar(
+      this, {[this] { SaveGame(); }, [this] { OpenOptions(); }, [this] { AskResignation(); },
+             [this] { AskQuit(); }, [this] { ShowAboutBox(this); }});
+  connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
+
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(BuildSquadSide(), 3);
+  middle->addWidget(BuildPanelSide(), 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 6);
+  layout->addWidget(header_);
+  layout->addWidget(toolBar_);
+  layout->addLayout(middle, 1);
+  resize(1060, 700);
+}
+
+QWidget* MainScreen::BuildSquadSide() {
+  auto* side = new QWidget(this);
+  table_ = new SquadTable(side);
+  count_ = new QLabel(side);
+  sell_ = PlayerButton(QStringLiteral("vender"), side);
+  contract_ = PlayerButton(QStringLiteral("contrato"), side);
+  retire_ = PlayerButton(QStringLiteral("aposentar"), side);
+  removeFromSale_ = PlayerButton(QStringLiteral("Retirar da lista de venda"), side);
+  // The sell, contract and retirement screens come later.
+  for (QPushButton* later : {sell_, contract_, retire_})
+    later->setToolTip(later->text() + QString::fromUtf8(kLaterHint));
+
+  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+    model_.Select(table_->PlayerAt(table_->currentRow()));
+    ShowSelection();
+  });
+  connect(table_, &QWidget::customContextMenuRequested, this, &MainScreen::ShowSquadMenu);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &MainScreen::SortBy);
+  connect(removeFromSale_, &QPushButton::clicked, this, [this] {
+    model_.RemoveSelectedFromSale();
+    RefreshGrid();
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(count_);
+  buttons->addStretch(1);
+  for (QPushButton* b : {sell_, contract_, retire_, removeFromSale_})
+    buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(side);
+  layout->setContentsMargins(6, 0, 0, 0);
+  layout->addWidget(table_, 1);
+  layout->addLayout(buttons);
+  return side;
+}
+
+QWidget* MainScreen::BuildPanelSide() {
+  auto* side = new QWidget(this);
+  panels_ = new QStackedWidget(side);
+  auto* playerPage = new QWidget(panels_);
+  panel_ = new QLabel(playerPage);
+  panel_->setAccessibleName(QStringLiteral("Jogador"));
+  panel_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  panel_->setWordWrap(true);
+  panel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  flag_ = new QLabel(playerPage);
+  auto* playerLayout = new QVBoxLayout(playerPage);
+  playerLayout->addWidget(flag_);
+  playerLayout->addWidget(panel_, 1);
+  headToHead_ = new QLabel(panels_);
+  headToHead_->setAccessibleName(QStringLiteral("Histórico de Confrontos"));
+  headToHead_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  headToHead_->setWordWrap(true);
+  headToHead_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  panels_->addWidget(playerPage);
+  panels_->addWidget(headToHead_);
+  panels_->setFrameStyle(QFrame::StyledPanel);
+
+  headToHeadButton_ = new QPushButton(QStringLiteral("Histórico confrontos"), side);
+  connect(headToHeadButton_, &QPushButton::clicked, this, &MainScreen::ShowHeadToHead);
+
+  nextMatch_ = new QLabel(side);
+  nextMatch_->setAccessibleName(QStringLiteral("Próximo jogo"));
+  nextMatch_->setWordWrap(true);
+  opponentCrest_ = new QLabel(side);
+  opponentCrest_->setFixedSize(56, 56);
+  referee_ = new QToolButton(side);
+  referee_->setText(QStringLiteral("Árbitro"));
+  connect(referee_, &QToolButton::clicked, this, &MainScreen::ShowReferee);
+  auto* match = new QHBoxLayout;
+  match->addWidget(opponentCrest_);
+  match->addWidget(nextMatch_, 1);
+  match->addWidget(referee_);
+
+  play_ = new QPushButton(QStringLiteral("Escalar Time"), side);
+  play_->setDefault(true);
+  play_->setMinimumHeight(40);
+  QFont big = play_->font();
+  big.setPointSize(big.pointSize() + 3);
+  big.setBold(true);
+  play_->setFont(big);
+  connect(play_, &QPushButton::clicked, this, &MainScreen::playRequested);
+
+  auto* layout = new QVBoxLayout(side);
+  layout->setContentsMargins(0, 0, 6, 0);
+  layout->addWidget(panels_, 1);
+  layout->addWidget(headToHeadButton_);
+  layout->addLayout(match);
+  layout->addWidget(play_);
+  return side;
+}
+
+void MainScreen::LoadTurn() {
+  model_.LoadTurn(w_.gs.humanClub);
+  setWindowTitle(QStringLiteral("Tornelio 2011 - ") +
+                 FromUtf8(w_.clubs[model_.Club()].nome.utf8()));
+  RefreshHeader();
+  RefreshGrid();
+  const screens::NextMatch next = model_.Next();
+  nextMatch_->setText(FromUtf8(next.text).replace('\n', QStringLiteral("<br>")));
+  const QPixmap crest = next.opponent >= 0 ? CrestPixmap(w_, next.opponent, dataDir_) : QPixmap();
+  opponentCrest_->setPixmap(
+      crest.isNull()
+          ? crest
+          : crest.scaled(opponentCrest_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  referee_->setEnabled(next.referee > 0);
+  referee_->setToolTip(FromUtf8(next.refereeHint));
+  referee_->setAccessibleName(next.referee > 0 ? FromUtf8(next.refereeHint)
+                                               : QStringLiteral("Árbitro"));
+  ShowHeadToHead();
+  table_->setFocus();
+}
+
+void MainScreen::RefreshHeader() {
+  header_->Show(model_.Header(), w_, model_.Club(), dataDir_);
+}
+
+void MainScreen::RefreshGrid() {
+  const screens::HeaderColours colours = screens::HeaderColoursOf(w_.clubs[model_.Club()]);
+  table_->Fill(model_.Rows(), model_.Selected(), colours.energyInText, colours.text);
+  count_->setText(FromUtf8(screens::SquadCountText(model_.Rows().size())));
+  ShowSelection();
+}
+
+void MainScreen::ShowSelection() {
+  const screens::PlayerButtons b = model_.Buttons();
+  removeFromSale_->setVisible(b.removeFromSaleShown);
+  removeFromSale_->setEnabled(b.removeFromSaleShown);
+  if (model_.Selected() <= 0) return;
+  const screens::PlayerPanel panel = model_.Panel();
+  panel_->setText(PlayerPanelHtml(panel));
+  const QPixmap flag = FlagPixmap(panel.country, dataDir_);
+  flag_->setPixmap(flag);
+  panels_->setCurrentIndex(0);
+  headToHeadButton_->setEnabled(true);
+}
+
+void MainScreen::ShowHeadToHead() {
+  headToHead_->setText(HeadToHeadHtml(model_.HeadToHead(), model_.Next().opponent >= 0));
+  panels_->setCurrentIndex(1);
+}
+
+void MainScreen::ShowSquadMenu(const QPoint& at) {
+  if (model_.Selected() <= 0) return;
+  QMenu menu(this);
+  menu.setAccessibleName(QStringLiteral("Jogador"));
+  for (const screens::SquadMenuEntry& entry : model_.Menu()) {
+    if (!entry.shown) continue;
+    QAction* action = menu.addAction(FromUtf8(entry.text));
+    const bool loanChoice = entry.action == screens::SquadAction::kOfferForLoan ||
+                            entry.action == screens::SquadAction::kWithdrawLoanOffer;
+    // Only the loan choice acts here; the others' screens come later.
+    action->setEnabled(entry.enabled && loanChoice);
+    if (!loanChoice) continue;
+    const bool offer = entry.action == screens::SquadAction::kOfferForLoan;
+    connect(action, &QAction::triggered, this, [this, offer] {
+      model_.SetSelectedOfferedForLoan(offer);
+      RefreshGrid();
+    });
+  }
+  menu.exec(table_->viewport()->mapToGlobal(at));
+}
+
+void MainScreen::SortBy(int column) {
+  using screens::SquadSortColumn;
+  if (column == SquadTable::kPositionColumn)
+    model_.ClickHeader(SquadSortColumn::kPosition);
+  else if (column == SquadTable::kWageColumn)
+    model_.ClickHeader(SquadSortColumn::kWage);
+  else if (column == SquadTable::kValueColumn)
+    model_.ClickHeader(SquadSortColumn::kValue);
+  else
+    return;
+  RefreshGrid();
+}
+
+void MainScreen::ShowReferee() {
+  const int number = model_.Next().referee;
+  if (number <= 0) return;
+  const BuiltInReferee& r = Referee(number);
+  Inform(this,
+         FromUtf8(r.nome) + QStringLiteral("\nTécnica: %1\nRigor: %2").arg(r.tecnica).arg(r.rigor),
+         QStringLiteral("Árbitro"));
+}
+
+void MainScreen::SaveGame() {
+  SaveCurrentGame(this, w_, dataDir_);
+}
+
+void MainScreen::OpenOptions() {
+  OptionsScreen options(w_, SettingsFile(settings_), dataDir_, this);
+  options.exec();
+  RefreshGrid();
+}
+
+void MainScreen::OpenClubColours() {
+  ClubColoursScreen screen(model_, this);
+  if (screen.exec() != QDialog::Accepted || !screen.changed()) return;
+  RefreshHeader();
+  RefreshGrid();
+}
+
+void MainScreen::AskResignation() {
+  if (Ask(this, FromUtf8(kResignQuestion))) emit resignRequested();
+}
+
+void MainScreen::AskQuit() {
+  if (Ask(this, QStringLiteral("Deseja sair do jogo e voltar ao menu principal?")))
+    emit quitRequested();
+}
+
+void MainScreen::CloseForGood() {
+  closing_ = true;
+  close();
+}
+
+// Alt+F4 and the frame's close are swallowed: the game is left from its menu.
+void MainScreen::closeEvent(QCloseEvent* event) {
+  if (closing_)
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace tornelio::ui

@@ -1,0 +1,98 @@
+#include "ui/game/main_screen_commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace tornelio::ui {
+namespace {
+
+struct Entry {
+  const char* text;
+  std::function<void()> run;  // empty: its screen comes later
+  QKeySequence keys = {};
+  QKeySequence moreKeys = {};
+};
+
+// An action of a menu, or a key alone; disabled without a handler.
+QAction* MakeAction(QWidget* window, QObject* owner, const Entry& e) {
+  auto* action = new QAction(QString::fromUtf8(e.text), owner);
+  QList<QKeySequence> keys;
+  if (!e.keys.isEmpty()) keys << e.keys;
+  if (!e.moreKeys.isEmpty()) keys << e.moreKeys;
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setEnabled(static_cast<bool>(e.run));
+  if (e.run) QObject::connect(action, &QAction::triggered, owner, e.run);
+  if (!keys.isEmpty()) window->addAction(action);
+  return action;
+}
+
+// One tool-bar entry: a button with its hint, and a menu when it has entries.
+void AddZone(QToolBar* bar, QWidget* window, const char* hint, const std::vector<Entry>& menu,
+             const Entry& single = {}) {
+  auto* button = new QToolButton(bar);
+  const QString text = QString::fromUtf8(hint);
+  button->setText(text);
+  button->setToolTip(text);
+  button->setAccessibleName(text);
+  button->setFocusPolicy(Qt::StrongFocus);
+  if (!menu.empty()) {
+    auto* popup = new QMenu(button);
+    popup->setAccessibleName(text);
+    for (const Entry& e : menu)
+      popup->addAction(MakeAction(window, popup, e));
+    button->setMenu(popup);
+    button->setPopupMode(QToolButton::InstantPopup);
+  } else {
+    QAction* action = MakeAction(window, button, single);
+    action->setText(text);
+    button->setDefaultAction(action);
+    button->setToolTip(text);
+  }
+  bar->addWidget(button);
+}
+
+}  // namespace
+
+QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
+  auto* bar = new QToolBar(window);
+  bar->setAccessibleName(QStringLiteral("Barra de ferramentas"));
+  bar->setMovable(false);
+  AddZone(bar, window, "Opções",
+          {{"Salvar jogo", c.save, QKeySequence(Qt::Key_F2)},
+           {"Opções", c.options, QKeySequence(Qt::Key_F3)},
+           {"Se demitir", c.resign},
+           {"Sair do jogo", c.quit},
+           {"Sobre o jogo", c.about}});
+  AddZone(bar, window, "Tabela de jogos",
+          {{"Jogos do seu time", {}, QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)},
+           {"Tabela de jogos", {}, QKeySequence(Qt::CTRL | Qt::Key_T)},
+           {"Tabela Copa", {}},
+           {"2ª fase - Competições internacionais", {}},
+           {"Jogos Amistosos", {}, QKeySequence(Qt::Key_F9)}});
+  AddZone(
+      bar, window, "Finanças",
+      {{"Finanças do Time", {}, QKeySequence(Qt::CTRL | Qt::Key_F)}, {"Empréstimo bancário", {}}});
+  AddZone(bar, window, "Tabela de classificação - F5", {},
+          {"Tabela de classificação", {}, QKeySequence(Qt::Key_F5)});
+  AddZone(bar, window, "Estádio", {}, {"Estádio", {}, QKeySequence(Qt::Key_F6)});
+  AddZone(bar, window, "Ver todos os times", {},
+          {"Ver todos os times", {}, QKeySequence(Qt::Key_F8)});
+  AddZone(bar, window, "Procurar jogador", {});
+  AddZone(bar, window, "Ranking de técnicos",
+          {{"Ranking de Técnicos", {}},
+           {"Adicionar/Remover ténicos", {}},
+           {"Últimas contratações de técnicos", {}}});
+  AddZone(bar, window, "Campeões", {});
+  AddZone(bar, window, "Artilheiros", {});
+  AddZone(bar, window, "Rankings",
+          {{"Ranking de clubes", {}},
+           {"Transferências de Jogadores", {}},
+           {"Histórico completo de confrontos", {}}});
+  // The e-mail box's key: its screen comes later.
+  MakeAction(window, bar, {"Caixa de emails", {}, QKeySequence(Qt::Key_F7)});
+  return bar;
+}
+
+}  // namespace tornelio::ui

@@ -1,0 +1,22 @@
+#pragma once
+// The main screen's commands: the tool bar's eleven entries with their hints
+// and menus, and the shortcut keys. Entries whose screens come later are
+// present and disabled.
+
+#include <QToolBar>
+#include <functional>
+
+namespace tornelio::ui {
+
+struct MainScreenCommands {
+  std::function<void()> save;     // "Salvar jogo", F2
+  std::function<void()> options;  // "Opções", F3
+  std::function<void()> resign;   // "Se demitir"
+  std::function<void()> quit;     // "Sair do jogo"
+  std::function<void()> about;    // "Sobre o jogo"
+};
+
+// The tool bar; its actions' shortcuts are added to `window`.
+QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& commands);
+
+}  // namespace tornelio::ui
