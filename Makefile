@@ -28,8 +28,13 @@ test: build
 bench: build
 	$(BUILD)/bin/tornelio-bench
 
+# The checks below read their reports' stack traces from line tables only,
+# which keeps their builds and links lighter than the full debug information.
+CHECK_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+
 # Fuzzing (clang, libFuzzer): each reader of outside files runs for
-# FUZZ_SECONDS on its seed corpus; a crash or a broken contract fails.
+# FUZZ_SECONDS on its seed corpus; a crash or a broken contract fails. The
+# fuzz build holds only the readers and the layers below them.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_RUNS ?= 2000000
@@ -38,7 +43,7 @@ FUZZ_LLVM ?= /usr/lib/llvm-16/bin
 
 fuzz: deps
 	CC=$(FUZZ_LLVM)/clang CXX=$(FUZZ_LLVM)/clang++ \
-	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORNELIO_FUZZ=ON
+	  cmake -S . -B $(FUZZ_BUILD) $(CHECK_FLAGS) -DTORNELIO_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target tornelio-fuzz-seeds $(addsuffix _fuzz,$(FUZZ_TARGETS))
 	$(FUZZ_BUILD)/bin/tornelio-fuzz-seeds $(FUZZ_BUILD)/seeds
 	export ASAN_SYMBOLIZER_PATH=$(FUZZ_LLVM)/llvm-symbolizer; \
@@ -49,14 +54,15 @@ fuzz: deps
 	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t || exit 1; \
 	done
 
-# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (no benchmarks or tools the tests do not run).
 # The standard library of gcc 12 frees std::stable_sort's buffer in a way
 # AddressSanitizer takes for a new/free mismatch, so that one check is off.
 ASAN_BUILD ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(ASAN_BUILD) $(CHECK_FLAGS) -DTORNELIO_EXTRAS=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(ASAN_BUILD) -j$(JOBS)

@@ -1,1 +1,0 @@
-// Compiled into a layer library whose folder has no sources yet.
