@@ -18,14 +18,15 @@ ReplayEntry Entry(Kind kind, std::string name, std::vector<std::int64_t> numbers
   return entry;
 }
 
-}  // namespace
-
+// The hashes of SavedTableHashes, without their names.
 std::vector<std::uint64_t> PartHashes(const World& w) {
   std::vector<std::uint64_t> hashes;
   for (const TableHash& part : SavedTableHashes(w))
     hashes.push_back(part.hash);
   return hashes;
 }
+
+}  // namespace
 
 SessionRecorder::SessionRecorder(std::ostream& out, CoachDecisions inner)
     : out_(out), decisions_(inner, *this) {}

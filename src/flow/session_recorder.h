@@ -40,7 +40,4 @@ class SessionRecorder final : public AnswerSink {
   int days_ = 0;
 };
 
-// The hashes of SavedTableHashes, without their names.
-std::vector<std::uint64_t> PartHashes(const World& w);
-
 }  // namespace tornelio

@@ -13,11 +13,6 @@ bool PlayerOrNone(const World& w, int player) {
 
 }  // namespace
 
-ClubTactics TacticsOf(const World& w, int club) {
-  const Club& c = w.clubs[club];
-  return {c.estilo, c.marcacao, c.ataque, c.capitao, c.batedor};
-}
-
 bool ValidTactics(const World& w, const ClubTactics& t) {
   return InRange(t.style, kStyleCount) && InRange(t.marking, kMarkingCount) &&
          InRange(t.focus, kFocusCount) && PlayerOrNone(w, t.captain) && PlayerOrNone(w, t.taker);

@@ -20,8 +20,6 @@ struct ClubTactics {
   int taker = -1;    // batedor, -1 = none
 };
 
-ClubTactics TacticsOf(const World& w, int club);
-
 // Every box holds one of its items; captain and taker are -1 or a player.
 bool ValidTactics(const World& w, const ClubTactics& tactics);
 
