@@ -1,12 +1,13 @@
 #include "files/settings_options.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tornelio {
 
 const Setting* FindSetting(std::string_view key) {
   const auto found = std::ranges::find(kSettings, key, &Setting::key);
-  return found == kSettings.end() ? nullptr : &*found;
+  return found == std::end(kSettings) ? nullptr : &*found;
 }
 
 int SettingIndex(const Setting& setting, const GameState& gs) {

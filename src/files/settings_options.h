@@ -64,7 +64,7 @@ struct Setting {
 };
 
 // The options screen shows the lists and then the check boxes in this order.
-inline constexpr std::array<Setting, 17> kSettings = {{
+inline constexpr Setting kSettings[] = {
     {.key = "opvelocidade",
      .kind = SettingKind::kSpeed,
      .number = &GameState::opvelocidade,
@@ -132,7 +132,7 @@ inline constexpr std::array<Setting, 17> kSettings = {{
     {.key = "opver42", .kind = SettingKind::kIndex, .number = &GameState::opver42, .highest = 1},
     {.key = "opver61", .kind = SettingKind::kIndex, .number = &GameState::opver61, .highest = 1},
     {.key = "opver62", .kind = SettingKind::kIndex, .number = &GameState::opver62, .highest = 1},
-}};
+};
 
 // The setting of `key`; nullptr when there is none.
 const Setting* FindSetting(std::string_view key);
