@@ -19,6 +19,11 @@ struct CommandContext {
   std::function<void()> accepted;  // called once the check passed, before the operation
 };
 
+// A check's answer: "" when allowed, else the refusal message.
+inline std::string Unless(bool allowed, std::string_view message = kActionUnavailable) {
+  return allowed ? "" : std::string(message);
+}
+
 CommandResult RunCommand(CommandContext& ctx, const Command& command);
 
 // Each command's check, which returns the refusal's message ("" when the

@@ -20,10 +20,6 @@ namespace {
 
 constexpr std::int32_t kLargestColour = 0xFFFFFF;
 
-std::string Unless(bool allowed, std::string_view message = kActionUnavailable) {
-  return allowed ? "" : std::string(message);
-}
-
 bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }

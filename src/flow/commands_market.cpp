@@ -29,10 +29,6 @@ bool OtherClubsPlayer(const CommandContext& ctx, int player) {
   return club >= 0 && club != ctx.club;
 }
 
-std::string Unless(bool allowed, std::string_view message = kActionUnavailable) {
-  return allowed ? "" : std::string(message);
-}
-
 // A purchase refused by the club view: the full squad has its own message.
 std::string PurchaseRefusal(const CommandContext& ctx, bool allowed) {
   if (allowed) return "";

@@ -11,6 +11,7 @@ inline constexpr int kCountryCount = 202;  // real countries, codes 0..201
 inline constexpr int kCustomChampionship = 202;
 inline constexpr int kBrasil = 29;
 inline constexpr int kMexico = 131;
+inline constexpr int kInglaterra = 97;
 
 // UTF-8 texts. 202 gives "Personalizado"; a code out of range gives "".
 std::string_view CountryName(int code);

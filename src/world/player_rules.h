@@ -17,6 +17,14 @@ inline constexpr int kContentMorale = 3;
 inline constexpr int kMaxStrength = 100;  // `forca` runs from 1 to 100
 inline constexpr int kFullEnergy = 100;   // `energia` runs up to 100
 
+// Player::emprestimo: not on loan, offered for a loan, on loan from another club.
+inline constexpr int kNotOnLoan = 0;
+inline constexpr int kOfferedForLoan = 1;
+inline constexpr int kBorrowed = 2;
+
+// Yellow cards in one competition that suspend a player for its next game.
+inline constexpr int kCardLimit = 3;
+
 // The role a player gets when the world is built, from his position and
 // his two characteristics.
 int DefaultRole(const Player& player);

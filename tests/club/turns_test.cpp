@@ -26,7 +26,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kInglaterra = 97;
 constexpr int kToday = 150;
 
 class TurnsTest : public ::testing::Test {

@@ -23,7 +23,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kInglaterra = 97;
 constexpr int kStartDay = 150;
 constexpr std::string_view kCopaAmericaCountries[] = {
     "Brasil",  "Argentina", "Uruguai",   "Paraguai", "Chile", "Colômbia",  "Peru",

@@ -1,12 +1,11 @@
-// "Se demitir" through the session, on a new game of two human coaches:
-// declined, nothing changes; confirmed, the coach leaves his club and the
-// other coach's turn follows.
+// "Se demitir" through the session, on a new game of two human coaches: the
+// screen asks the question first; the command makes the coach leave his club
+// and the other coach's turn follows.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "files/saved_game_format.h"
 #include "flow/automatic_coach.h"
 #include "flow/game_session.h"
 #include "setup/new_game.h"
@@ -15,15 +14,6 @@
 
 namespace tornelio {
 namespace {
-
-class ResignationAnswer : public AutoCareerDecisions {
- public:
-  explicit ResignationAnswer(bool yes) : yes_(yes) {}
-  bool ConfirmResignation(int) override { return yes_; }
-
- private:
-  bool yes_;
-};
 
 // Steps the session until a human coach's main screen shows.
 void ToMainScreen(GameSession& session) {
@@ -45,11 +35,10 @@ void ToMainScreen(GameSession& session) {
   }
 }
 
-TEST(ResignCommand, TheCoachLeavesOnlyWhenHeConfirms) {
+TEST(ResignCommand, TheCoachLeavesAndTheNextTurnFollows) {
   testing::TestDatabase db;
   db.AddClubs(kBrasil, "Bra", 24);
-  for (const bool confirm : {false, true}) {
-    SCOPED_TRACE(confirm ? "confirmed" : "declined");
+  {
     NewGameOptions options;
     options.dataDir = db.dir();
     options.settingsFile = db.settingsFile();
@@ -60,23 +49,14 @@ TEST(ResignCommand, TheCoachLeavesOnlyWhenHeConfirms) {
     ASSERT_TRUE(game.world) << game.error;
     World& w = *game.world;
     AutomaticCoach coach;
-    ResignationAnswer answer(confirm);
-    CoachDecisions decisions = coach.Decisions();
-    decisions.career = &answer;
-    GameSession session(w, decisions);
+    GameSession session(w, coach.Decisions());
     session.Begin(game.first);
     ToMainScreen(session);
     session.TakeNotices();
 
     const int club = w.gs.humanClub;
     const int human = w.clubs[club].tecnico;
-    const std::string before = SerializeSavedGame(w);
     ASSERT_TRUE(session.Execute(cmd::Resign{}).ok);
-    if (!confirm) {
-      EXPECT_TRUE(SerializeSavedGame(w) == before);
-      EXPECT_EQ(session.Step(), SessionStep::kMainScreen);
-      continue;
-    }
     EXPECT_EQ(w.coaches[human].clube, -1);
     EXPECT_EQ(w.clubs[club].humano, 0);
     EXPECT_EQ(std::count(std::begin(w.gs.humanClubs), std::end(w.gs.humanClubs), club), 0);

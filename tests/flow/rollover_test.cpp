@@ -20,7 +20,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kInglaterra = 97;
 constexpr int kGoalkeeper = 0;
 constexpr int kForward = 4;
 

@@ -27,7 +27,7 @@ GameConfig Argentina(int coaches) {
   o.settingsFile = std::filesystem::temp_directory_path() / "tornelio-replay-nenhum.ini";
   o.format = 10;
   o.countries = {kArgentina};
-  o.cup = true;
+  o.competitions.cup = true;
   for (const std::string& club : StrongestClubsOf(kArgentina, coaches))
     o.coaches.push_back({"Técnico " + club, club});
   return {"Argentina" + std::to_string(coaches), o};

@@ -17,7 +17,6 @@ using testing::TestDatabase;
 
 constexpr int kArgentina = 11;
 constexpr int kUruguai = 195;
-constexpr int kInglaterra = 97;
 
 class LoadingTest : public ::testing::Test {
  protected:

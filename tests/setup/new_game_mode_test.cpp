@@ -14,7 +14,6 @@ namespace {
 using testing::TestDatabase;
 
 constexpr int kArgentina = 11;
-constexpr int kInglaterra = 97;
 
 class GameModeTest : public ::testing::Test {
  protected:

@@ -10,7 +10,6 @@
 namespace tornelio {
 namespace {
 
-constexpr int kInglaterra = 97;
 constexpr int kSaoPaulo = 25;
 constexpr int kRio = 18;
 constexpr int kAcre = 0;

@@ -18,7 +18,6 @@ namespace {
 using testing::TestDatabase;
 
 constexpr int kArgentina = 11;
-constexpr int kInglaterra = 97;
 
 class NewGameTest : public ::testing::Test {
  protected:

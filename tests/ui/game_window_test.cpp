@@ -87,7 +87,7 @@ class GameWindowTest : public ::testing::Test {
     options.settingsFile = db_.settingsFile();
     options.seed = 5;
     options.countries = {kBrasil};
-    options.cup = true;
+    options.competitions.cup = true;
     options.coaches = std::move(coaches);
     NewGameResult result = BuildNewGame(options);
     ASSERT_TRUE(result.world) << result.error;

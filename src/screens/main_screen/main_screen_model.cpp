@@ -1,14 +1,10 @@
 #include "screens/main_screen/main_screen_model.h"
 
 #include "market/selling.h"
+#include "world/player_rules.h"
 
 namespace tornelio::screens {
-namespace {
-
-constexpr int kNotOnLoan = 0;
-constexpr int kOfferedForLoan = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 void MainScreenModel::LoadTurn(int club) {
   club_ = club;

@@ -3,12 +3,10 @@
 #include "market/loans.h"
 #include "market/selling.h"
 #include "market/youth.h"
+#include "world/player_rules.h"
 
 namespace tornelio::screens {
 namespace {
-
-constexpr int kOfferedForLoan = 1;
-constexpr int kBorrowed = 2;
 
 bool Selected(const World& w, int player) {
   return player >= 1 && player < static_cast<int>(w.players.size());

@@ -9,9 +9,6 @@
 namespace tornelio::screens {
 namespace {
 
-constexpr int kBorrowed = 2;
-constexpr int kCardLimit = 3;
-
 std::string Dollars(Money m) {
   return "$" + FormatMoneyGrouped(MoneyToUnits(m));
 }

@@ -11,12 +11,9 @@
 namespace tornelio::screens {
 namespace {
 
-constexpr int kOfferedForLoan = 1;
-constexpr int kBorrowed = 2;
 constexpr int kOldAge = 31;
 constexpr int kWeekDays = 8;
 constexpr int kThreeWeeksDays = 20;
-constexpr int kCardLimit = 3;
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};

@@ -6,12 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/game/qt_colour.h"
+
 namespace tornelio::ui {
 namespace {
-
-QColor ToQColor(const screens::Rgb& c) {
-  return QColor(c.r, c.g, c.b);
-}
 
 screens::Rgb ToRgb(const QColor& c) {
   return {c.red(), c.green(), c.blue()};

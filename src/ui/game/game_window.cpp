@@ -44,7 +44,7 @@ void GameWindow::Follow() {
     case SessionStep::kNtScreen:
       // The tournament screen is not built yet: the automatic coach takes
       // the national team's turn.
-      coach_.PlayTurn(*world_, world_->gs.ntCurrentHumanTeam);
+      coach_.PlayTurn(session_, *world_, world_->gs.ntCurrentHumanTeam);
       session_.EndTurn();
       Follow();
       return;

@@ -11,13 +11,10 @@
 
 #include "ui/common/images.h"
 #include "ui/common/utf8_text.h"
+#include "ui/game/qt_colour.h"
 
 namespace tornelio::ui {
 namespace {
-
-QColor ToQColor(const screens::Rgb& c) {
-  return QColor(c.r, c.g, c.b);
-}
 
 // A clickable text drawn like a label; a real button, so it takes focus.
 QPushButton* Link(const QString& text, const QString& hint, QWidget* parent) {

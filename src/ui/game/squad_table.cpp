@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "ui/common/utf8_text.h"
+#include "ui/game/qt_colour.h"
 
 namespace tornelio::ui {
 namespace {
@@ -14,10 +15,6 @@ using screens::Rgb;
 using screens::SquadRow;
 
 constexpr int kPlayerRole = Qt::UserRole;
-
-QColor ToQColor(const Rgb& c) {
-  return QColor(c.r, c.g, c.b);
-}
 
 // Small drawn pictures: cards, a cross, a star, the morale dot.
 QIcon Drawn(const std::function<void(QPainter&)>& draw) {
