@@ -11,6 +11,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
+#include "ui/day/day_screenshots.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/menu_entry.h"
 #include "ui/new_game/new_game_flow.h"
@@ -91,6 +92,7 @@ void RegisterAllScreenshots() {
       return new ColoursScreen(*env.world, ScratchSettings(dir));
     });
   });
+  AddDayScreenshots();
 }
 
 }  // namespace tornelio::ui

@@ -1,0 +1,26 @@
+#pragma once
+// The screens of the day flow that the game window opens. Each opens as a
+// top-level window that deletes itself when closed and calls `done` once,
+// when the player leaves it the way that moves the game on.
+#include <QWidget>
+#include <functional>
+
+#include "flow/game_session.h"
+#include "world/world.h"
+
+namespace tornelio::ui {
+
+using ScreenDone = std::function<void()>;
+
+// "Escalar Time": the lineup of the club gs.humanClub; `done` after "Jogar >>"
+// committed a valid lineup (the caller then ends the turn).
+QWidget* OpenLineupScreen(World& w, QWidget* parent, ScreenDone done);
+
+// The day just played; `done` on "Continuar >>".
+QWidget* OpenRoundResults(World& w, QWidget* parent, ScreenDone done);
+
+// The finished season; `done` on "Continuar >>" or Enter.
+QWidget* OpenSeasonSummary(World& w, const SeasonSummary& summary, QWidget* parent,
+                           ScreenDone done);
+
+}  // namespace tornelio::ui
