@@ -137,7 +137,7 @@ void LineupModel::RefreshRows() {
 
 std::vector<std::string_view> LineupModel::FormationNames() {
   std::vector<std::string_view> names;
-  for (const Formation& f : kFormations)
+  for (const tornelio::Formation& f : kFormations)
     names.push_back(f.name);
   return names;
 }
