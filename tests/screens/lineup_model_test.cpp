@@ -48,9 +48,13 @@ TEST_F(LineupModelTest, EveryFormationFillsTheElevenAtItsCodesAndTheBench) {
       EXPECT_GT(shirts[s].player, 0);
       EXPECT_EQ(shirts[s].code, kFormations[f - 1].codes[s]);
     }
-    const int bench = static_cast<int>(std::count_if(shirts.begin() + kPitchShirts, shirts.end(),
-                                                     [](const Shirt& s) { return s.player > 0; }));
-    EXPECT_EQ(bench, kBenchShirts);
+    // The bench takes what the eleven left of each class, no player twice.
+    std::vector<int> players;
+    for (const Shirt& s : shirts)
+      if (s.player > 0) players.push_back(s.player);
+    EXPECT_GT(players.size(), static_cast<std::size_t>(kPitchShirts));
+    std::sort(players.begin(), players.end());
+    EXPECT_EQ(std::adjacent_find(players.begin(), players.end()), players.end());
     EXPECT_EQ(RowOf(model, shirts[0].player).status, PlayerStatus::kStarter);
     EXPECT_EQ(RowOf(model, shirts[kPitchShirts].player).status, PlayerStatus::kSubstitute);
   }

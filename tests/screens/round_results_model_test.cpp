@@ -66,7 +66,7 @@ TEST_F(HandMadeDay, StateSelectorPrefersTheHumanStateThenTheLastShown) {
   EXPECT_TRUE(shownBefore.SelectorShown());
   EXPECT_EQ(shownBefore.SelectedGroup(), kGaucho);
   EXPECT_EQ(shownBefore.Heading(), "Campeonato Gaúcho");
-  EXPECT_EQ(RoundResultsModel(w()).SelectedGroup(), 18);  // the first state listed
+  EXPECT_EQ(RoundResultsModel(w()).SelectedGroup(), kPaulista);  // the first that played
 
   FileReport(kEvState, kPaulista, game_.human(), ComputerClub(6));
   RoundResultsModel human(w(), kGaucho);
@@ -75,6 +75,9 @@ TEST_F(HandMadeDay, StateSelectorPrefersTheHumanStateThenTheLastShown) {
 }
 
 TEST_F(HandMadeDay, ContinentalGroupStageRowsNameTheGroupsOfEachZone) {
+  for (auto* groups : {&w().gs.libertadoresGroups, &w().gs.championsGroups})
+    for (auto& group : *groups)
+      std::fill(std::begin(group), std::end(group), -1);
   const int a = ComputerClub(0), b = ComputerClub(1), c = ComputerClub(2), d = ComputerClub(3);
   w().gs.libertadoresGroups[2][0] = a;
   w().gs.libertadoresGroups[2][1] = b;
