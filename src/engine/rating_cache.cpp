@@ -10,7 +10,7 @@ RatingCache::Inputs RatingCache::Capture(const World& world, int lineupIndex) {
   in.humano = club >= 0 ? world.clubs[club].humano : -1;
   in.irregular = lineup.irregular;
   for (int slot = 0; slot < kLineupSlots; ++slot) {
-    SlotInputs& s = in.slots[slot];
+    SlotInputs& s = in.slotInputs[slot];
     s.player = lineup.titular[slot];
     s.code = lineup.posicao[slot];
     if (s.player <= 0) continue;
@@ -31,7 +31,7 @@ bool RatingCache::Unchanged(const Inputs& seen, const World& world, int lineupIn
   if (seen.irregular != lineup.irregular) return false;
   int32 differences = 0;
   for (int slot = 0; slot < kLineupSlots; ++slot) {
-    const SlotInputs& s = seen.slots[slot];
+    const SlotInputs& s = seen.slotInputs[slot];
     const int id = lineup.titular[slot];
     if (s.player != id) return false;
     differences |= s.code ^ lineup.posicao[slot];

@@ -36,7 +36,7 @@ class RatingCache {
     int32 lineup;
     int32 humano;
     int32 irregular;
-    SlotInputs slots[kLineupSlots];
+    SlotInputs slotInputs[kLineupSlots];
   };
   struct Entry {
     bool valid;

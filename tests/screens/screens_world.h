@@ -22,6 +22,7 @@ class ScreensWorld {
     options.dataDir = db_.dir();
     options.settingsFile = db_.settingsFile();
     options.seed = 7;
+    options.format = 20;
     options.countries = {kBrasil};
     options.cup = true;
     options.coaches = {{"Ana", "Bra 19"}};

@@ -3,6 +3,7 @@
 // screens keep the game as it was.
 #include "ui/day/day_screenshots.h"
 
+#include <QComboBox>
 #include <memory>
 
 #include "flow/automatic_coach.h"

@@ -3,6 +3,7 @@
 // name and energy, and the out-of-position mark in yellow. It is a button
 // (Space or a click acts on it), a drag source of its player and a drop
 // target for players.
+#include <QMimeData>
 #include <QPixmap>
 #include <QToolButton>
 
