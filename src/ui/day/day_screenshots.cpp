@@ -19,47 +19,59 @@
 namespace tornelio::ui {
 namespace {
 
-// A copy of the game that lives as long as the screen showing it.
+enum class PlayTo { kStart, kFirstLeagueResults, kSeasonSummary };
+
+bool Reached(PlayTo to, SessionStep step, const World& w) {
+  if (to == PlayTo::kSeasonSummary) return step == SessionStep::kSeasonSummary;
+  return step == SessionStep::kRoundResults && w.gs.phase == kEvLeague;
+}
+
+// A copy of the game, played on with the automatic coach up to a screen;
+// it lives as long as the screen showing it.
 class WorldCopy : public QObject {
  public:
-  explicit WorldCopy(const World& w) : world_(std::make_unique<World>(w)) {}
+  WorldCopy(const World& w, PlayTo to)
+      : world_(std::make_unique<World>(w)), session_(*world_, coach_.Decisions()) {
+    if (to != PlayTo::kStart) PlayUpTo(to);
+  }
   World& world() { return *world_; }
+  const SeasonSummary& summary() const { return session_.Summary(); }
 
  private:
+  void PlayUpTo(PlayTo to);
+
   std::unique_ptr<World> world_;
+  AutomaticCoach coach_;
+  GameSession session_;
 };
 
-// Plays the copy until the results of its first league day.
-void PlayFirstLeagueDay(World& w) {
-  AutomaticCoach coach;
-  GameSession session(w, coach.Decisions());
-  session.Begin(FirstScreen{});
-  for (int guard = 0; guard < 400; ++guard) {
-    switch (session.Step()) {
+void WorldCopy::PlayUpTo(PlayTo to) {
+  World& w = *world_;
+  session_.Begin(FirstScreen{});
+  while (!Reached(to, session_.Step(), w)) {
+    switch (session_.Step()) {
       case SessionStep::kMainScreen:
       case SessionStep::kNtScreen:
-        coach.PlayTurn(w, w.gs.humanClub);
-        session.EndTurn();
+        coach_.PlayTurn(w, w.gs.humanClub);
+        session_.EndTurn();
         break;
       case SessionStep::kMatchDay:
-        session.PlayMatchDay();
+        session_.PlayMatchDay();
         break;
       case SessionStep::kRoundResults:
-        if (w.gs.phase == kEvLeague) return;
-        session.Continue();
+        session_.Continue();
         break;
       case SessionStep::kSeasonSummary:
-        session.StartSeason();
+        session_.StartSeason();
         break;
     }
   }
 }
 
 template <typename Make>
-QWidget* OnCopy(ScreenshotEnv& env, bool played, Make make) {
-  auto* copy = new WorldCopy(*env.world);
-  if (played) PlayFirstLeagueDay(copy->world());
-  QWidget* screen = make(copy->world());
+QWidget* OnCopy(ScreenshotEnv& env, PlayTo to, Make make) {
+  auto* copy = new WorldCopy(*env.world, to);
+  QWidget* screen = make(*copy);
   copy->setParent(screen);
   return screen;
 }
@@ -68,7 +80,8 @@ QWidget* OnCopy(ScreenshotEnv& env, bool played, Make make) {
 
 void AddDayScreenshots() {
   RegisterScreenshot(QStringLiteral("escalar_time"), [](ScreenshotEnv& env) {
-    return OnCopy(env, false, [&env](World& w) {
+    return OnCopy(env, PlayTo::kStart, [&env](WorldCopy& copy) {
+      World& w = copy.world();
       auto* screen = new LineupScreen(w, w.gs.humanClubs[0], {}, env.dataDir);
       emit screen->formationBox()->activated(4);
       // The goalkeeper in midfield shows the out-of-position marks.
@@ -77,16 +90,18 @@ void AddDayScreenshots() {
     });
   });
   RegisterScreenshot(QStringLiteral("resultados_rodada"), [](ScreenshotEnv& env) {
-    return OnCopy(env, true, [](World& w) { return new RoundResultsScreen(w, {}); });
+    return OnCopy(env, PlayTo::kFirstLeagueResults,
+                  [](WorldCopy& copy) { return new RoundResultsScreen(copy.world(), {}); });
   });
   RegisterScreenshot(QStringLiteral("relatorio_jogo"), [](ScreenshotEnv& env) {
-    return OnCopy(env, true, [](World& w) {
+    return OnCopy(env, PlayTo::kFirstLeagueResults, [](WorldCopy& copy) {
+      World& w = copy.world();
       return new MatchReportScreen(w, static_cast<int>(w.relatorios.size()) - 1);
     });
   });
   RegisterScreenshot(QStringLiteral("fim_temporada"), [](ScreenshotEnv& env) {
-    return OnCopy(env, false, [](World& w) {
-      return new SeasonSummaryScreen(w, BuildSeasonSummary(w, 1, SummaryDefaultCountry(w)), {});
+    return OnCopy(env, PlayTo::kSeasonSummary, [](WorldCopy& copy) {
+      return new SeasonSummaryScreen(copy.world(), copy.summary(), {});
     });
   });
 }

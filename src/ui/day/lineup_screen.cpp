@@ -79,7 +79,8 @@ LineupScreen::LineupScreen(World& w, int club, std::function<void()> played,
   grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
   auto* pitch = new PitchWidget(this);
-  auto* bench = new QHBoxLayout;
+  // The bench stands beside the pitch, leaving the squad grid its width.
+  auto* bench = new QVBoxLayout;
   bench->setSpacing(2);
   for (int i = 0; i < screens::kShirts; ++i) {
     auto* shirt = new ShirtButton(i, shirtPicture, this);
@@ -104,9 +105,10 @@ LineupScreen::LineupScreen(World& w, int club, std::function<void()> played,
   });
 
   auto* benchTitle = new QLabel(QStringLiteral("Reservas"), this);
-  auto* right = new QVBoxLayout;
+  bench->insertWidget(0, benchTitle, 0, Qt::AlignHCenter);
+  bench->addStretch(1);
+  auto* right = new QHBoxLayout;
   right->addWidget(pitch, 1);
-  right->addWidget(benchTitle);
   right->addLayout(bench);
 
   auto* left = new QVBoxLayout;

@@ -15,6 +15,7 @@
 #include "ui/common/utf8_text.h"
 #include "ui/day/pitch_widget.h"
 #include "ui/day/shirt_button.h"
+#include "ui/day/table_fit.h"
 
 namespace tornelio::ui {
 namespace {
@@ -44,8 +45,9 @@ MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent
                          .scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* name = new MarkupLabel(
         "<shad><FONT size=\"14\"><b>" + FromUtf8(view.names[side]) + "</b></FONT></shad>", this);
-    header->addWidget(crest, 0, side * 3, 2, 1);
-    header->addWidget(name, 0, side * 3 + 1);
+    // Home: crest then name; away: name then crest, the score between.
+    header->addWidget(crest, 0, side * 4, 2, 1);
+    header->addWidget(name, 0, side == 0 ? 1 : 3, Qt::AlignCenter);
   }
   auto* score = new MarkupLabel(
       "<shad><FONT size=\"20\"><b>" + FromUtf8(view.score) + "</b></FONT></shad>", this);
@@ -54,7 +56,9 @@ MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent
                                  " - Renda: " + FromUtf8(view.receipts),
                              this);
   details->setAlignment(Qt::AlignCenter);
-  header->addWidget(details, 1, 1, 1, 4);
+  header->addWidget(details, 1, 1, 1, 3);
+  header->setColumnStretch(1, 1);
+  header->setColumnStretch(3, 1);
 
   stats_->setColumnCount(3);
   stats_->setHorizontalHeaderLabels({FromUtf8(view.names[0]), QString(), FromUtf8(view.names[1])});
@@ -70,7 +74,7 @@ MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent
     stats_->setItem(i, 1, new QTableWidgetItem(FromUtf8(s.name)));
     stats_->setItem(i, 2, new QTableWidgetItem(QString::number(s.away) + suffix));
   }
-  stats_->setFixedHeight(150);
+  FitHeightToRows(stats_);
 
   auto* events = new QGridLayout;
   for (int i = 0; i < static_cast<int>(view.lines.size()); ++i) {

@@ -18,6 +18,7 @@
 #include "ui/common/markup_label.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/match_report_screen.h"
+#include "ui/day/table_fit.h"
 
 namespace tornelio::ui {
 namespace {
@@ -123,9 +124,13 @@ RoundResultsScreen::RoundResultsScreen(World& w, std::function<void()> done, QWi
   stats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   stats_->setAccessibleName(QStringLiteral("Estatísticas"));
   stats_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  stats_->setFixedHeight(150);
   lineups_[0]->setAccessibleName(QStringLiteral("Escalação do mandante"));
   lineups_[1]->setAccessibleName(QStringLiteral("Escalação do visitante"));
+  // The lineups' white, yellow and red names need a dark panel.
+  for (QListWidget* list : lineups_)
+    list->setStyleSheet(QStringLiteral(
+        "QListWidget { background: rgba(0, 30, 10, 170); border: 1px solid rgba(255, 255, 255, "
+        "90); }"));
 
   auto* panel = new QVBoxLayout;
   panel->addWidget(score_);
@@ -218,6 +223,7 @@ void RoundResultsScreen::ShowPanel(int report) {
     stats_->setItem(i, 1, Cell(FromUtf8(s.name), Qt::AlignCenter));
     stats_->setItem(i, 2, Cell(QString::number(s.away) + "%", Qt::AlignCenter));
   }
+  FitHeightToRows(stats_);
 }
 
 void RoundResultsScreen::OpenReport(int row) {

@@ -14,9 +14,31 @@
 namespace tornelio::ui {
 namespace {
 
-constexpr int kWidth = 96;
-constexpr int kHeight = 78;
+constexpr int kWidth = 104;
+constexpr int kHeight = 86;  // shirt, name, energy and two lines of the mark
 constexpr int kShirtSize = 34;
+constexpr int kLineHeight = 13;
+
+// Centred bold text, white with a shadow: one line elided to the button's
+// width, or word-wrapped over `lines` lines.
+void DrawCaption(QPainter& p, const QString& text, double top, double size, const QColor& colour,
+                 int lines = 1) {
+  QFont font = p.font();
+  font.setBold(true);
+  font.setPointSizeF(size);
+  p.setFont(font);
+  const double width = p.device()->width();
+  const QRectF rect(0, top, width, kLineHeight * lines);
+  const int flags = Qt::AlignHCenter | (lines > 1 ? Qt::TextWordWrap : 0);
+  const QString shown =
+      lines > 1 ? text : p.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(width));
+  if (colour == Qt::white) {
+    p.setPen(QColor(0, 0, 0, 160));
+    p.drawText(rect.translated(1, 1), flags, shown);
+  }
+  p.setPen(colour);
+  p.drawText(rect, flags, shown);
+}
 
 // A plain shirt outline for a club without a shirt picture.
 void DrawPlainShirt(QPainter& p, const QRectF& r, bool empty) {
@@ -86,33 +108,17 @@ void ShirtButton::paintEvent(QPaintEvent*) {
     p.drawPixmap(shirtRect.toRect(), picture_);
   else
     DrawPlainShirt(p, shirtRect, empty);
-  QFont font = p.font();
-  if (!empty) {
-    font.setBold(true);
-    font.setPointSizeF(9);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(shirtRect.adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-               QString::number(shirt_.number));
+  if (shirt_.number > 0)  // 0: the player wears no number
+    DrawCaption(p, QString::number(shirt_.number), shirtRect.top() + 8, 9, Qt::black);
+  if (empty) return;
+  double top = kShirtSize + 2;
+  for (const std::string& line : {shirt_.name, shirt_.energy}) {
+    if (line.empty()) continue;
+    DrawCaption(p, FromUtf8(line), top, 7.5, Qt::white);
+    top += kLineHeight;
   }
-  font.setBold(true);
-  font.setPointSizeF(7.5);
-  p.setFont(font);
-  const QRectF nameRect(0, kShirtSize + 2, width(), 14);
-  const QString name = empty ? QString() : FromUtf8(shirt_.name) + " " + FromUtf8(shirt_.energy);
-  p.setPen(QColor(0, 0, 0, 160));
-  p.drawText(nameRect.translated(1, 1), Qt::AlignHCenter,
-             p.fontMetrics().elidedText(name, Qt::ElideRight, width()));
-  p.setPen(Qt::white);
-  p.drawText(nameRect, Qt::AlignHCenter, p.fontMetrics().elidedText(name, Qt::ElideRight, width()));
-  if (!shirt_.improvised.empty()) {
-    font.setBold(false);
-    font.setPointSizeF(7);
-    p.setFont(font);
-    p.setPen(QColor(FromUtf8(kImprovisedColour)));
-    const QString mark = FromUtf8(shirt_.improvised);
-    p.drawText(QRectF(0, kShirtSize + 16, width(), 26), Qt::AlignHCenter | Qt::TextWordWrap, mark);
-  }
+  if (!shirt_.improvised.empty())
+    DrawCaption(p, FromUtf8(shirt_.improvised), top, 6.5, QColor(FromUtf8(kImprovisedColour)), 2);
 }
 
 void ShirtButton::mousePressEvent(QMouseEvent* event) {
