@@ -34,8 +34,7 @@ std::string DivisionLine(const World& w, int club) {
   return fmt::format("{}ª divisão - {}º colocado", c.divisao, position);
 }
 
-HeaderTexts Header(World& w, int club) {
-  MarkOldNewsRead(w, club);
+HeaderTexts Header(const World& w, int club) {
   const Club& c = w.clubs[club];
   HeaderTexts h;
   h.coach = "Téc:" + CoachName(w, club);

@@ -18,9 +18,9 @@ struct HeaderTexts {
   int fansConfidence = 0;
 };
 
-// Marks the club's news older than 14 days as read before counting the
-// unread ones, as the header does each time it is refreshed.
-HeaderTexts Header(World& w, int club);
+// The header's texts; the turn's load has marked the club's news older than
+// 14 days as read, so the unread count leaves them out.
+HeaderTexts Header(const World& w, int club);
 
 // "2ª divisão - 3º colocado", "2ª divisão" while the position of today's
 // competition is below 1, "1ª divisão estadual" on state-championship days.

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, std::variant_size_v<Command>> kNames = {
     "buy",         "offer",    "borrow",     "sell",       "unsell",   "auction",      "lend",
     "unlend",      "end-loan", "buy-loaned", "contract",   "retire",   "shirt",        "ticket",
     "ticket-ref",  "stadium",  "take-loan",  "repay-loan", "friendly", "store-lineup", "lineup",
-    "auto-lineup", "tactics",  "colours",    "resign",     "option"};
+    "auto-lineup", "tactics",  "colours",    "resign",     "option",   "role"};
 
 auto Fields(cmd::Buy& c) {
   return std::tie(c.player);
@@ -97,6 +97,9 @@ auto Fields(cmd::Resign&) {
 }
 auto Fields(cmd::Option& c) {
   return std::tie(c.key, c.text);
+}
+auto Fields(cmd::Role& c) {
+  return std::tie(c.player, c.role);
 }
 
 bool IsPlain(unsigned char c) {

@@ -124,6 +124,10 @@ struct Option {    // an option of the options screen, as the settings file writ
   std::string key;
   std::string text;
 };
+struct Role {  // a player's role in the lineup ("Função")
+  int player = 0;
+  int role = 0;
+};
 
 }  // namespace cmd
 
@@ -133,7 +137,7 @@ using Command =
                  cmd::BuyLoaned, cmd::Contract, cmd::Retire, cmd::ShirtNumber, cmd::TicketPrice,
                  cmd::ReferencePrices, cmd::StadiumWorks, cmd::TakeLoan, cmd::RepayLoan,
                  cmd::Friendly, cmd::StoreLineup, cmd::CommitLineup, cmd::AutoLineup, cmd::Tactics,
-                 cmd::Colours, cmd::Resign, cmd::Option>;
+                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role>;
 
 // What a command ended in. A refused command (`ok` false) changed nothing
 // and `message` says why; an accepted one ran, and what it led to is in

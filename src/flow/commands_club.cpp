@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "career/friendlies.h"
+#include "chronicle/news.h"
 #include "club/bank_loan.h"
 #include "club/header.h"
 #include "club/stadium.h"
@@ -14,6 +15,7 @@
 #include "matchday/lineup.h"
 #include "matchday/lineup_screen.h"
 #include "matchday/tactics.h"
+#include "world/player_tables.h"
 
 namespace tornelio {
 namespace {
@@ -119,6 +121,8 @@ std::string Refusal(const CommandContext& ctx, const cmd::CommitLineup& c) {
 
 void Apply(CommandContext& ctx, const cmd::CommitLineup& c, CommandResult& result) {
   result.lineup = CommitLineup(ctx.w, c.shirts, ctx.clubPlay);
+  for (int player : result.lineup.tiredStarters)
+    AddNews(ctx.w, ctx.club, kNewsPlayer, kPlayerExhausted, 0, 0, player);
 }
 
 std::string Refusal(const CommandContext&, const cmd::AutoLineup&) {
@@ -128,6 +132,18 @@ std::string Refusal(const CommandContext&, const cmd::AutoLineup&) {
 void Apply(CommandContext& ctx, const cmd::AutoLineup&, CommandResult& result) {
   result.lineup.committed = true;
   result.lineup.lineup = BuildComputerLineup(ctx.w, ctx.club);
+}
+
+std::string Refusal(const CommandContext& ctx, const cmd::Role& c) {
+  const bool known = c.player > 0 && c.player < static_cast<int>(ctx.w.players.size());
+  if (!known) return std::string(kActionUnavailable);
+  const Player& p = ctx.w.players[c.player];
+  // On the national-team screen the squad comes from many clubs.
+  return Unless((!ctx.clubPlay || p.clube == ctx.club) && IsRoleOf(p.posicao, c.role));
+}
+
+void Apply(CommandContext& ctx, const cmd::Role& c, CommandResult&) {
+  ctx.w.players[c.player].funcaojog = c.role;
 }
 
 std::string Refusal(const CommandContext& ctx, const cmd::Tactics& c) {

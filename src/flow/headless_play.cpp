@@ -23,37 +23,52 @@ double Done(const World& w, const PlayLimits& limits, const PlayResult& r) {
 
 }  // namespace
 
+SessionStep PlayStep(World& w, GameSession& session, AutomaticCoach& coach) {
+  const SessionStep step = session.Step();
+  switch (step) {
+    case SessionStep::kMainScreen:
+      session.RunTurnStart();
+      coach.PlayTurn(session, w, w.gs.humanClub);
+      session.EndTurn();
+      break;
+    case SessionStep::kNtScreen:
+      coach.PlayTurn(session, w, w.gs.ntCurrentHumanTeam);
+      session.EndTurn();
+      break;
+    case SessionStep::kMatchDay:
+      session.PlayMatchDay();
+      break;
+    case SessionStep::kRoundResults:
+      session.Continue();
+      break;
+    case SessionStep::kSeasonSummary:
+      session.StartSeason();
+      break;
+  }
+  return step;
+}
+
 PlayResult PlayHeadless(World& w, GameSession& session, AutomaticCoach& coach,
                         const PlayLimits& limits, const PlayProgress& progress) {
   PlayResult result;
   if (limits.days == 0 || limits.seasons == 0) return result;
   while (true) {
     session.TakeNotices();  // nobody reads them; the caller saves at the end
-    switch (session.Step()) {
-      case SessionStep::kMainScreen:
-        session.RunTurnStart();
-        coach.PlayTurn(session, w, w.gs.humanClub);
-        session.EndTurn();
-        break;
-      case SessionStep::kNtScreen:
-        coach.PlayTurn(session, w, w.gs.ntCurrentHumanTeam);
-        session.EndTurn();
-        break;
+    switch (PlayStep(w, session, coach)) {
       case SessionStep::kMatchDay:
-        session.PlayMatchDay();
         ++result.days;
         result.matches = session.MatchesPlayed();
         if (progress && !progress(w, result, Done(w, limits, result))) return result;
         break;
       case SessionStep::kRoundResults:
-        session.Continue();
         if (session.Step() != SessionStep::kSeasonSummary && ReachedDays(limits, result))
           return result;
         break;
       case SessionStep::kSeasonSummary:
         ++result.seasons;
-        session.StartSeason();
         if (ReachedSeasons(limits, result) || ReachedDays(limits, result)) return result;
+        break;
+      default:
         break;
     }
   }

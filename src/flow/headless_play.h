@@ -25,6 +25,10 @@ struct PlayResult {
 // Returning false stops the run at once (a soak that found a broken day).
 using PlayProgress = std::function<bool(const World& w, const PlayResult& sofar, double done)>;
 
+// Takes the session's current step as the automatic coach would (a turn,
+// the match day, a screen left) and returns the step it took.
+SessionStep PlayStep(World& w, GameSession& session, AutomaticCoach& coach);
+
 PlayResult PlayHeadless(World& w, GameSession& session, AutomaticCoach& coach,
                         const PlayLimits& limits, const PlayProgress& progress = {});
 

@@ -66,6 +66,8 @@ void LoadTurn(World& w, TurnState& t, ClubDecisions& /*club*/) {
     if (WorldCupRumourDue(w)) AddNews(w, club, kNewsPress, kPressWorldCupRumour);
   }
   RecountSquad(w, club);
+  RepairCharacteristics(w, club);
+  MarkOldNewsRead(w, club);  // what the header's unread count then shows
   CheckContracts(w, club);
 }
 

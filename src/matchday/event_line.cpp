@@ -56,7 +56,12 @@ bool IsSendOff(const MatchEvent& e) {
 
 int MinuteOf(int tick) {
   if (tick == 1) return 1;
-  return static_cast<int>(Round((tick < 93 ? tick : tick - 92) / 2.0));
+  return static_cast<int>(
+      Round((tick < kSecondHalfTick ? tick : tick - (kSecondHalfTick - 1)) / 2.0));
+}
+
+int MatchMinute(int tick) {
+  return MinuteOf(tick) + (tick >= kSecondHalfTick ? 45 : 0);
 }
 
 std::string EventText(const World& w, const MatchEvent& e) {

@@ -9,8 +9,14 @@
 
 namespace tornelio {
 
+// The first tick of the second half.
+inline constexpr int kSecondHalfTick = 93;
+
 // The minute shown for a tick: 1 at tick 1, then each half counts 1..45.
 int MinuteOf(int tick);
+
+// The minute of the whole match: the second half goes on from 45.
+int MatchMinute(int tick);
 
 struct EventLine {
   int slot = 0;

@@ -72,7 +72,7 @@ std::string OutOfPositionHint(const World& w, int player, int code) {
   return std::string(1, PositionLetter(position)) + " improvisado como " + CodeInfo(code).letter;
 }
 
-SavedLineup AutoFormation(World& w, int club, int formation, int phase) {
+SavedLineup AutoFormation(const World& w, int club, int formation, int phase) {
   SavedLineup shirts{};
   shirts.club = club;
   LineupCandidates c = SortCandidates(w, AvailablePlayers(w, club, phase));

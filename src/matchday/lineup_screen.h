@@ -31,7 +31,7 @@ inline constexpr std::string_view kImprovisedColour = "#DFDF00";
 
 // Fills the eighteen shirts of the club with its free, available players for
 // the formation 1..10 (eleven by the formation, seven by the bench pattern).
-SavedLineup AutoFormation(World& w, int club, int formation, int phase);
+SavedLineup AutoFormation(const World& w, int club, int formation, int phase);
 
 // The club's saved shirts, when the lineup screen stored any.
 std::optional<SavedLineup> FindSavedLineup(const World& w, int club);

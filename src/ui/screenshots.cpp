@@ -11,6 +11,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
+#include "ui/day/day_screenshots.h"
 #include "ui/game/game_screenshots.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/menu_entry.h"
@@ -93,6 +94,7 @@ void RegisterAllScreenshots() {
       return new ColoursScreen(*env.world, ScratchSettings(dir));
     });
   });
+  AddDayScreenshots();
 }
 
 }  // namespace tornelio::ui

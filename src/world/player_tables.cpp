@@ -11,7 +11,8 @@ const std::array<std::string_view, kCharacteristicCount> kCharacteristicNames = 
     "Marcação",  "Passe",        "Resistência", "Velocidade"};
 
 const std::array<std::string_view, kCharacteristicCount> kCharacteristicCodes = {
-    "Col", "Def", "Ref", "Sai", "Arm", "Cab", "Cru", "Des", "Dri", "Fin", "Mar", "Pas", "Res", "Vel"};
+    "Col", "Def", "Ref", "Sai", "Arm", "Cab", "Cru",
+    "Des", "Dri", "Fin", "Mar", "Pas", "Res", "Vel"};
 
 const std::array<std::array<std::string_view, 5>, kPositionCount> kRoleNames = {{
     {"Normal", "Normal", "Normal", "Normal", ""},
@@ -20,6 +21,12 @@ const std::array<std::array<std::string_view, 5>, kPositionCount> kRoleNames = {
     {"Volante", "Ofensivo", "Ala", "n/a", ""},
     {"Recuado", "Pelo meio", "Pela ponta", "n/a", ""},
 }};
+
+bool IsRoleOf(int position, int role) {
+  if (position < 0 || position >= kPositionCount || role < 0 || role >= 5) return false;
+  const std::string_view name = kRoleNames[position][role];
+  return !name.empty() && name != "n/a";
+}
 
 char PositionLetter(int position) {
   return position >= 0 && position < kPositionCount ? kPositionNames[position][0] : '?';

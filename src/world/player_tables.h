@@ -19,6 +19,9 @@ extern const std::array<std::string_view, kCharacteristicCount> kCharacteristicC
 // Row = position, column = role 0..4 (role 4 is an empty text).
 extern const std::array<std::array<std::string_view, 5>, kPositionCount> kRoleNames;
 
+// A role the position has: a named one, not "n/a" nor the empty fifth.
+bool IsRoleOf(int position, int role);
+
 // One letter per position: G, L, Z, M, A.
 char PositionLetter(int position);
 

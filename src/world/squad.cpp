@@ -77,4 +77,14 @@ void ChooseSetPieceTaker(World& w, int club, const std::vector<int>& squad) {
   }
 }
 
+void RepairCharacteristics(World& w, int club) {
+  const auto valid = [](int c) { return c >= 0 && c < kCharacteristicCount; };
+  for (int index : SquadOf(w, club)) {
+    Player& p = w.players[index];
+    const bool keeper = p.posicao == kGoleiro;
+    if (!valid(p.caracteristica1)) p.caracteristica1 = keeper ? 0 : 13;
+    if (!valid(p.caracteristica2)) p.caracteristica2 = keeper ? 1 : 11;
+  }
+}
+
 }  // namespace tornelio

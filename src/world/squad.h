@@ -21,6 +21,11 @@ std::vector<std::vector<int>> SquadsByClub(const World& w);
 void RecountSquad(World& w, int club, const std::vector<int>& squad);
 void RecountSquad(World& w, int club);
 
+// Characteristics outside the table are given a sensible one when the
+// club's turn loads, before the screens show them: Velocidade / Passe
+// outfield, Colocação / Def. penalti in goal.
+void RepairCharacteristics(World& w, int club);
+
 // The club's weekly wage bill: the sum of its players' wages in money units,
 // each rounded.
 void RecomputeWageBill(World& w, int club, const std::vector<int>& squad);

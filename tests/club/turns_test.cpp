@@ -303,7 +303,7 @@ TEST_F(TurnsTest, NextMatchLabelOfAEuropeanClubAgainstAForeignClub) {
   EXPECT_EQ(NextMatchText(w(), english), brazilian + "\nLiga dos Campeões\nCasa - final - 2º jogo");
 }
 
-TEST_F(TurnsTest, HeaderMarksNewsOlderThanTwoWeeksRead) {
+TEST_F(TurnsTest, TurnLoadMarksNewsOlderThanTwoWeeksRead) {
   const int club = Human(1);
   for (Email& e : w().emails)
     if (e.clube == club) e.lido = 1;
@@ -311,6 +311,10 @@ TEST_F(TurnsTest, HeaderMarksNewsOlderThanTwoWeeksRead) {
     AddNews(w(), club, kNewsPress, kPressWorldCupRumour);
     w().emails.back().data = Today(w()) - age;
   }
+  w().gs.humanClub = club;
+  TurnState t;
+  t.freshStart = true;
+  LoadTurn(w(), t, club_);
   const HeaderTexts h = Header(w(), club);
   EXPECT_EQ(h.unread, "1 notícia não lida");
   EXPECT_EQ(w().emails.back().lido, 1);

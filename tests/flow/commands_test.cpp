@@ -222,6 +222,16 @@ TEST(Commands, ARefusedCommandChangesNothingAndSaysWhy) {
          return cmd::StoreLineup{shirts};
        },
        Unavailable()},
+      {"the empty fifth role",
+       [](auto& c) {
+         return cmd::Role{c.own, 4};
+       },
+       Unavailable()},
+      {"a role for another club's player",
+       [](auto& c) {
+         return cmd::Role{c.listed, 1};
+       },
+       Unavailable()},
       {"a fourth playing style",
        [](auto&) {
          return cmd::Tactics{{3, 0, 0, -1, -1}};
@@ -382,6 +392,11 @@ TEST(Commands, AnAcceptedCommandDoesWhatItsScreenExpects) {
          ASSERT_GE(r.lineup.lineup, 0);
          EXPECT_EQ(c.w.clubs[c.human].escalacao, r.lineup.lineup);
        }},
+      {"role",
+       [](auto& c) {
+         return cmd::Role{c.own, 1};
+       },
+       [](auto& c, auto&, auto&) { EXPECT_EQ(c.w.players[c.own].funcaojog, 1); }},
       {"tactics",
        [](auto& c) {
          return cmd::Tactics{{2, 1, 1, c.own, c.veteran}};
@@ -466,6 +481,7 @@ TEST(CommandText, EveryCommandSurvivesItsLine) {
       cmd::Colours{0, 0xFFFFFF},
       cmd::Resign{},
       cmd::Option{"cor1", "$00FF00"},
+      cmd::Role{12, 2},
   };
   for (const Command& command : commands) {
     const std::string line = CommandText(command);

@@ -167,18 +167,19 @@ TEST(MainHeader, VeryLightBackgroundDrawsEnergyInTheTextColour) {
 }
 
 // An unread item exactly 14 days old stays unread; one of 15 is marked read.
-TEST(MainHeader, UnreadNewsOlderThanTwoWeeksAreRead) {
+// The turn's load marks old news read; showing the header marks nothing.
+TEST(MainHeader, UnreadCountLeavesOutReadNewsAndMarksNothing) {
   World w = MainScreenWorld();
   const Date today = Today(w);
-  for (int age : {14, 15}) {
+  for (int age : {14, 15, 30}) {
     Email e{};
     e.clube = kHuman;
     e.data = today - age;
+    e.lido = age == 30 ? 1 : 0;
     w.emails.push_back(e);
   }
-  EXPECT_EQ(MainHeaderOf(w, kHuman).texts.unread, "1 notícia não lida");
-  EXPECT_EQ(w.emails[1].lido, 1);
-  EXPECT_EQ(w.emails[0].lido, 0);
+  EXPECT_EQ(MainHeaderOf(w, kHuman).texts.unread, "2 notícias não lidas");
+  EXPECT_EQ(w.emails[1].lido, 0);
 }
 
 TEST(NextMatch, OpponentPositionFromTheSecondRound) {

@@ -81,7 +81,7 @@ TEST(PlayerActions, LoanChoiceAndSaleListThroughTheModel) {
   const int p = AddPlayer(w);
   w.players[p].avenda = 1;
   w.players[p].preco = UnitsToMoney(999);
-  MainScreenModel model(w);
+  MainScreenModel model(w, DetachedRunner(w));
   model.LoadTurn(kHuman);
   model.Select(p);
   EXPECT_TRUE(model.Buttons().removeFromSaleShown);
@@ -102,7 +102,7 @@ TEST(MainScreenModel, ClubColoursChangeOnlyWhenDifferent) {
   World w = MainScreenWorld();
   w.clubs[kHuman].corfundo = 0x0000FF;
   w.clubs[kHuman].cortexto = 0xFFFFFF;
-  MainScreenModel model(w);
+  MainScreenModel model(w, DetachedRunner(w));
   model.LoadTurn(kHuman);
   EXPECT_FALSE(model.SetColours({255, 0, 0}, {255, 255, 255}));
   EXPECT_TRUE(model.SetColours({0, 0, 255}, {255, 255, 255}));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,12 +17,15 @@
 #include "files/saved_game.h"
 #include "setup/new_game.h"
 #include "setup/new_game_support.h"
+#include "ui/day/lineup_screen.h"
 #include "ui/game/main_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "world/countries.h"
 
 namespace tornelio::ui {
 namespace {
+
+constexpr int kFourFourTwo = 4;  // the formation box's item; formations count from 1
 
 // Answers every message box while it lives: "OK", else the given answer to a
 // question. The titles seen are kept.
@@ -105,13 +109,28 @@ class GameWindowTest : public ::testing::Test {
       QApplication::processEvents();
   }
 
-  // "Escalar Time" on the main screen, then "Continuar >>" on the results.
+  // "Escalar Time" on the main screen, the automatic tactic and "Jogar >>"
+  // on the lineup, then "Continuar >>" on the results.
   void PlayDay() {
     ASSERT_NE(mainScreen(), nullptr);
     ASSERT_TRUE(mainScreen()->isVisible());
+    PlayTurn();
+    ContinueResults();
+  }
+
+  void PlayTurn() {
     mainScreen()->playButton()->click();
     Settle();
-    ContinueResults();
+    auto* lineup = qobject_cast<LineupScreen*>(QApplication::activeWindow());
+    if (lineup == nullptr) {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<LineupScreen*>(widget); shown && shown->isVisible())
+          lineup = shown;
+    }
+    ASSERT_NE(lineup, nullptr) << "the lineup screen opens";
+    emit lineup->formationBox()->activated(kFourFourTwo);
+    lineup->playButton()->click();
+    Settle();
   }
 
   void ContinueResults() {
@@ -166,15 +185,13 @@ TEST_F(GameWindowTest, TwoCoachesTakeTheirTurnsOnOneScreen) {
   ASSERT_NE(screen, nullptr);
   const int first = w().gs.humanClub;
   EXPECT_EQ(screen->model().Club(), first);
-  screen->playButton()->click();
-  Settle();
+  PlayTurn();
   ASSERT_EQ(mainScreen(), screen) << "the same screen, reloaded";
   const int second = w().gs.humanClub;
   EXPECT_NE(second, first);
   EXPECT_EQ(screen->model().Club(), second);
   EXPECT_EQ(screen->windowTitle(), QStringLiteral("Tornelio 2011 - Bra 18"));
-  screen->playButton()->click();
-  Settle();
+  PlayTurn();
   ContinueResults();
   while (game_->session().Step() != SessionStep::kMainScreen)
     ContinueResults();
@@ -200,8 +217,7 @@ TEST_F(GameWindowTest, AWholeSeasonReachesTheSummaryAndTheNextSeason) {
   const int season = w().gs.temporada;
   for (int step = 0; step < 400 && game_->session().Step() != SessionStep::kSeasonSummary; ++step) {
     if (game_->session().Step() == SessionStep::kMainScreen) {
-      mainScreen()->playButton()->click();
-      Settle();
+      PlayTurn();
     } else {
       ContinueResults();
     }

@@ -47,7 +47,7 @@ HeaderColours HeaderColoursOf(const Club& club) {
   return h;
 }
 
-MainHeader MainHeaderOf(World& w, int club) {
+MainHeader MainHeaderOf(const World& w, int club) {
   return {w.clubs[club].nome.utf8(), Header(w, club), HeaderColoursOf(w.clubs[club])};
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "club/header.h"
-#include "screens/main_screen/rgb.h"
+#include "screens/common/rgb.h"
 #include "world/world.h"
 
 namespace tornelio::screens {
@@ -27,7 +27,7 @@ struct MainHeader {
   HeaderTexts texts;  // marks old news read first
   HeaderColours colours;
 };
-MainHeader MainHeaderOf(World& w, int club);
+MainHeader MainHeaderOf(const World& w, int club);
 
 struct NextMatch {
   int opponent = -1;

@@ -10,7 +10,6 @@ void MainScreenModel::LoadTurn(int club) {
   club_ = club;
   selected_ = 0;
   order_ = SquadOrder::kLineup;
-  RepairCharacteristics(w_, club);
   tallies_ = CollectSeasonTallies(w_, club);
   RefreshRows();
 }
@@ -32,7 +31,7 @@ void MainScreenModel::ClickHeader(SquadSortColumn column) {
 
 void MainScreenModel::RemoveSelectedFromSale() {
   if (!Buttons().removeFromSaleShown) return;
-  RemoveFromSale(w_, selected_);
+  run_(cmd::RemoveFromSale{selected_});
   RefreshRows();
 }
 
@@ -41,16 +40,18 @@ void MainScreenModel::SetSelectedOfferedForLoan(bool offered) {
   const SquadMenuEntry& entry = menu[static_cast<std::size_t>(
       offered ? SquadAction::kOfferForLoan : SquadAction::kWithdrawLoanOffer)];
   if (!entry.shown || !entry.enabled) return;
-  w_.players[selected_].emprestimo = offered ? kOfferedForLoan : kNotOnLoan;
+  if (offered) {
+    run_(cmd::OfferForLoan{selected_});
+  } else {
+    run_(cmd::WithdrawLoanOffer{selected_});
+  }
   RefreshRows();
 }
 
 bool MainScreenModel::SetColours(const Rgb& main, const Rgb& second) {
-  tornelio::Club& c = w_.clubs[club_];
+  const tornelio::Club& c = w_.clubs[club_];
   if (FromStoredColour(c.corfundo) == main && FromStoredColour(c.cortexto) == second) return false;
-  c.corfundo = ToStoredColour(main);
-  c.cortexto = ToStoredColour(second);
-  return true;
+  return run_(cmd::Colours{ToStoredColour(main), ToStoredColour(second)}).ok;
 }
 
 }  // namespace tornelio::screens

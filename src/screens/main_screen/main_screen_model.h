@@ -3,8 +3,10 @@
 // the header, the squad grid, the panels and the next match show, and the
 // actions on the selected player and the club's colours.
 
+#include <utility>
 #include <vector>
 
+#include "screens/common/command_runner.h"
 #include "screens/main_screen/head_to_head_panel.h"
 #include "screens/main_screen/main_header.h"
 #include "screens/main_screen/player_actions.h"
@@ -17,7 +19,8 @@ namespace tornelio::screens {
 
 class MainScreenModel {
  public:
-  explicit MainScreenModel(World& w) : w_(w) {}
+  // Changes to the world go through `run`.
+  MainScreenModel(const World& w, CommandRunner run) : w_(w), run_(std::move(run)) {}
 
   // The turn of `club`: its players' characteristics repaired and their
   // season goals and games collected; no player selected.
@@ -49,7 +52,8 @@ class MainScreenModel {
   bool SetColours(const Rgb& main, const Rgb& second);
 
  private:
-  World& w_;
+  const World& w_;
+  CommandRunner run_;
   int club_ = -1;
   int selected_ = 0;
   SquadOrder order_ = SquadOrder::kLineup;

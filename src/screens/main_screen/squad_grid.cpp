@@ -82,10 +82,6 @@ std::string CharacteristicCodes(const Player& p) {
          std::string(kCharacteristicCodes[p.caracteristica2]);
 }
 
-bool ValidCharacteristic(int c) {
-  return c >= 0 && c < kCharacteristicCount;
-}
-
 SquadRow RowOf(const World& w, int index, const SeasonTallies& tallies) {
   const Player& p = w.players[index];
   const double left = ContractLeft(w, p);
@@ -173,15 +169,6 @@ int LineupSlotKey(const Player& p) {
   constexpr int kOtherRole = 3;
   const int role = p.funcaojog >= 0 && p.funcaojog < kOtherRole ? p.funcaojog : kOtherRole;
   return kSlotKeys[p.posicao][role];
-}
-
-void RepairCharacteristics(World& w, int club) {
-  for (int index : SquadOf(w, club)) {
-    Player& p = w.players[index];
-    const bool keeper = p.posicao == kGoleiro;
-    if (!ValidCharacteristic(p.caracteristica1)) p.caracteristica1 = keeper ? 0 : 13;
-    if (!ValidCharacteristic(p.caracteristica2)) p.caracteristica2 = keeper ? 1 : 11;
-  }
 }
 
 std::vector<SquadRow> SquadGrid(const World& w, int club, const SeasonTallies& tallies,

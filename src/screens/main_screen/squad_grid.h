@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/main_screen/rgb.h"
+#include "screens/common/rgb.h"
 #include "screens/main_screen/season_tallies.h"
 #include "world/world.h"
 
@@ -62,10 +62,6 @@ SquadOrder NextOrder(SquadOrder current, SquadSortColumn clicked);
 // The lineup-slot key of the grid's order: goalkeepers first, then by the
 // position and role the player fills.
 int LineupSlotKey(const Player& p);
-
-// Characteristics outside the table are given a sensible one before they
-// are shown: Velocidade / Passe outfield, Colocação / Def. penalti in goal.
-void RepairCharacteristics(World& w, int club);
 
 std::vector<SquadRow> SquadGrid(const World& w, int club, const SeasonTallies& tallies,
                                 SquadOrder order = SquadOrder::kLineup);

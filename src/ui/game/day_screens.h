@@ -3,18 +3,22 @@
 // top-level window that deletes itself when closed and calls `done` once,
 // when the player leaves it the way that moves the game on.
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 #include "flow/game_session.h"
+#include "screens/common/command_runner.h"
 #include "world/world.h"
 
 namespace tornelio::ui {
 
 using ScreenDone = std::function<void()>;
 
-// "Escalar Time": the lineup of the club gs.humanClub; `done` after "Jogar >>"
-// committed a valid lineup (the caller then ends the turn).
-QWidget* OpenLineupScreen(World& w, QWidget* parent, ScreenDone done);
+// "Escalar Time": the lineup of the club gs.humanClub, changed through `run`;
+// `done` after "Jogar >>" committed a valid lineup (the caller then ends the
+// turn).
+QWidget* OpenLineupScreen(const World& w, screens::CommandRunner run,
+                          const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done);
 
 // The day just played; `done` on "Continuar >>".
 QWidget* OpenRoundResults(World& w, QWidget* parent, ScreenDone done);

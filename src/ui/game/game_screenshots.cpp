@@ -30,7 +30,8 @@ void PlayFewDays(World& w) {
 
 MainScreen* MakeMainScreen(ScreenshotEnv& env, int selectedRow) {
   PlayFewDays(*env.world);
-  auto* screen = new MainScreen(*env.world, env.dataDir, {env.dataDir / "sem-opcoes.ini", {}});
+  auto* screen = new MainScreen(*env.world, screens::DetachedRunner(*env.world), env.dataDir,
+                                {env.dataDir / "sem-opcoes.ini", {}});
   screen->LoadTurn();
   if (selectedRow >= 0) screen->squadTable()->selectRow(selectedRow);
   return screen;

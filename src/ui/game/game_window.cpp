@@ -72,7 +72,7 @@ void GameWindow::Follow() {
 // start events run once it is visible, so their dialogs open over it.
 void GameWindow::ShowMainScreen() {
   if (main_ == nullptr) {
-    main_ = new MainScreen(*world_, folders_.dataDir, folders_.settings);
+    main_ = new MainScreen(*world_, Runner(), folders_.dataDir, folders_.settings);
     connect(main_, &MainScreen::playRequested, this, &GameWindow::Play);
     connect(main_, &MainScreen::resignRequested, this, &GameWindow::Resign);
     connect(main_, &MainScreen::quitRequested, this, &GameWindow::QuitToMenu);
@@ -118,10 +118,14 @@ void GameWindow::ShowNotices(QWidget* over) {
 }
 
 void GameWindow::Play() {
-  OpenLineupScreen(*world_, main_, [this] {
+  OpenLineupScreen(*world_, Runner(), folders_.dataDir, main_, [this] {
     session_.EndTurn();
     Follow();
   });
+}
+
+screens::CommandRunner GameWindow::Runner() {
+  return [this](const Command& command) { return session_.Execute(command); };
 }
 
 void GameWindow::Resign() {

@@ -13,6 +13,7 @@
 #include "files/settings.h"
 #include "flow/automatic_coach.h"
 #include "flow/game_session.h"
+#include "screens/common/command_runner.h"
 #include "setup/world_setup.h"
 #include "world/world.h"
 
@@ -55,6 +56,8 @@ class GameWindow : public QObject {
   void StartTurn();
   void Play();
   void Resign();
+  // The screens' changes to the world, run by the session.
+  screens::CommandRunner Runner();
   void QuitToMenu();
 
   // Between two screens no window may be on show: the program runs on.

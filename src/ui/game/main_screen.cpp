@@ -37,13 +37,13 @@ QPushButton* PlayerButton(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-MainScreen::MainScreen(World& w, std::filesystem::path dataDir, SettingsLocation settings,
-                       QWidget* parent)
+MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::path dataDir,
+                       SettingsLocation settings, QWidget* parent)
     : QWidget(parent, Qt::Window),
       w_(w),
       dataDir_(std::move(dataDir)),
       settings_(std::move(settings)),
-      model_(w),
+      model_(w, std::move(run)),
       header_(new MainScreenHeader(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   toolBar_ = MakeMainToolBar(

@@ -24,8 +24,9 @@ class SquadTable;
 class MainScreen : public QWidget {
   Q_OBJECT
  public:
-  MainScreen(World& w, std::filesystem::path dataDir, SettingsLocation settings,
-             QWidget* parent = nullptr);
+  // The screen's changes to the world go through `run`.
+  MainScreen(World& w, screens::CommandRunner run, std::filesystem::path dataDir,
+             SettingsLocation settings, QWidget* parent = nullptr);
 
   // Shows the turn of gs.humanClub.
   void LoadTurn();

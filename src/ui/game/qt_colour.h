@@ -2,7 +2,7 @@
 // A screen model's colour as Qt draws it.
 #include <QColor>
 
-#include "screens/main_screen/rgb.h"
+#include "screens/common/rgb.h"
 
 namespace tornelio::ui {
 

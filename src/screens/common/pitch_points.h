@@ -1,0 +1,17 @@
+#pragma once
+// Where each of the 25 position codes stands on the pitch drawing, as
+// fractions of its width (0 at the left touchline) and height (0 at the
+// opponents' goal line, 1 at the own one). Left-sided codes (column 1) stand
+// on the left.
+
+namespace tornelio::screens {
+
+struct PitchPoint {
+  double x = 0.5;
+  double y = 0.5;
+};
+
+// The point of code 1..25; the centre for any other value.
+PitchPoint PitchPointOf(int code);
+
+}  // namespace tornelio::screens

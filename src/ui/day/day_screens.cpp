@@ -1,0 +1,36 @@
+// The day flow's screens as the game window opens them.
+#include "ui/game/day_screens.h"
+
+#include "ui/day/lineup_screen.h"
+#include "ui/day/round_results_screen.h"
+#include "ui/day/season_summary_screen.h"
+
+namespace tornelio::ui {
+namespace {
+
+// A screen as a top-level window of its own that deletes itself on close.
+QWidget* ShowAsWindow(QWidget* screen) {
+  screen->setWindowFlag(Qt::Window);
+  screen->setAttribute(Qt::WA_DeleteOnClose);
+  screen->show();
+  return screen;
+}
+
+}  // namespace
+
+QWidget* OpenLineupScreen(const World& w, screens::CommandRunner run,
+                          const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done) {
+  return ShowAsWindow(
+      new LineupScreen(w, w.gs.humanClub, std::move(run), std::move(done), dataDir, parent));
+}
+
+QWidget* OpenRoundResults(World& w, QWidget* parent, ScreenDone done) {
+  return ShowAsWindow(new RoundResultsScreen(w, std::move(done), parent));
+}
+
+QWidget* OpenSeasonSummary(World& w, const SeasonSummary& summary, QWidget* parent,
+                           ScreenDone done) {
+  return ShowAsWindow(new SeasonSummaryScreen(w, summary, std::move(done), parent));
+}
+
+}  // namespace tornelio::ui

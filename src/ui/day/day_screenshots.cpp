@@ -1,0 +1,93 @@
+// The day flow's screens for the screenshots command, each on its own copy
+// of the generated game played on to the day it needs, so the other
+// screens keep the game as it was.
+#include "ui/day/day_screenshots.h"
+
+#include <QComboBox>
+#include <memory>
+
+#include "flow/headless_play.h"
+#include "ui/common/screenshots.h"
+#include "ui/day/lineup_screen.h"
+#include "ui/day/match_report_screen.h"
+#include "ui/day/round_results_screen.h"
+#include "ui/day/season_summary_screen.h"
+#include "ui/day/shirt_button.h"
+#include "world/event_codes.h"
+
+namespace tornelio::ui {
+namespace {
+
+enum class PlayTo { kStart, kFirstLeagueResults, kSeasonSummary };
+
+bool Reached(PlayTo to, SessionStep step, const World& w) {
+  if (to == PlayTo::kSeasonSummary) return step == SessionStep::kSeasonSummary;
+  return step == SessionStep::kRoundResults && w.gs.phase == kEvLeague;
+}
+
+// A copy of the game, played on with the automatic coach up to a screen;
+// it lives as long as the screen showing it.
+class WorldCopy : public QObject {
+ public:
+  WorldCopy(const World& w, PlayTo to)
+      : world_(std::make_unique<World>(w)), session_(*world_, coach_.Decisions()) {
+    if (to != PlayTo::kStart) PlayUpTo(to);
+  }
+  World& world() { return *world_; }
+  const SeasonSummary& summary() const { return session_.Summary(); }
+
+ private:
+  void PlayUpTo(PlayTo to);
+
+  std::unique_ptr<World> world_;
+  AutomaticCoach coach_;
+  GameSession session_;
+};
+
+void WorldCopy::PlayUpTo(PlayTo to) {
+  World& w = *world_;
+  session_.Begin(FirstScreen{});
+  while (!Reached(to, session_.Step(), w))
+    PlayStep(w, session_, coach_);
+}
+
+template <typename Make>
+QWidget* OnCopy(ScreenshotEnv& env, PlayTo to, Make make) {
+  auto* copy = new WorldCopy(*env.world, to);
+  QWidget* screen = make(*copy);
+  copy->setParent(screen);
+  return screen;
+}
+
+}  // namespace
+
+void AddDayScreenshots() {
+  RegisterScreenshot(QStringLiteral("escalar_time"), [](ScreenshotEnv& env) {
+    return OnCopy(env, PlayTo::kStart, [&env](WorldCopy& copy) {
+      World& w = copy.world();
+      auto* screen =
+          new LineupScreen(w, w.gs.humanClubs[0], screens::DetachedRunner(w), {}, env.dataDir);
+      emit screen->formationBox()->activated(4);
+      // The goalkeeper in midfield shows the out-of-position marks.
+      emit screen->shirt(5)->playerDropped(screen->model().ShirtAt(0).player, 5);
+      return screen;
+    });
+  });
+  RegisterScreenshot(QStringLiteral("resultados_rodada"), [](ScreenshotEnv& env) {
+    return OnCopy(env, PlayTo::kFirstLeagueResults,
+                  [](WorldCopy& copy) { return new RoundResultsScreen(copy.world(), {}); });
+  });
+  RegisterScreenshot(QStringLiteral("relatorio_jogo"), [](ScreenshotEnv& env) {
+    return OnCopy(env, PlayTo::kFirstLeagueResults, [](WorldCopy& copy) {
+      World& w = copy.world();
+      return new MatchReportScreen(w, static_cast<int>(w.relatorios.size()) - 1);
+    });
+  });
+  RegisterScreenshot(QStringLiteral("fim_temporada"), [](ScreenshotEnv& env) {
+    return OnCopy(env, PlayTo::kSeasonSummary, [](WorldCopy& copy) {
+      return new SeasonSummaryScreen(copy.world(), copy.summary(), {});
+    });
+  });
+}
+
+}  // namespace tornelio::ui
