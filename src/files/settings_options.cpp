@@ -22,18 +22,4 @@ int SettingIndex(const Setting& setting, const GameState& gs) {
   return -1;
 }
 
-void ChooseSetting(const Setting& setting, GameState& gs, int index) {
-  switch (setting.kind) {
-    case SettingKind::kSpeed:
-      gs.*setting.number = setting.speeds[index];
-      break;
-    case SettingKind::kFlag:
-      gs.*setting.flag = static_cast<byte>(index);
-      break;
-    case SettingKind::kIndex:
-      gs.*setting.number = index;
-      break;
-  }
-}
-
 }  // namespace tornelio

@@ -141,9 +141,6 @@ const Setting* FindSetting(std::string_view key);
 // -1 for a speed that is not in its list.
 int SettingIndex(const Setting& setting, const GameState& gs);
 
-// Sets the field from a list index (or 0/1 of a check box).
-void ChooseSetting(const Setting& setting, GameState& gs, int index);
-
 // The colours screen: its title, the labels of cor0..cor4 and the button
 // that restores kDefaultListColours.
 inline constexpr std::string_view kListColoursTitle = "Cores de fundo da Lista";

@@ -86,7 +86,8 @@ void RegisterAllScreenshots() {
   });
   RegisterScreenshot(QStringLiteral("opcoes"), [](ScreenshotEnv& env) {
     return WithScratch<OptionsScreen>([&env](const std::filesystem::path& dir) {
-      return new OptionsScreen(*env.world, ScratchSettings(dir), env.dataDir);
+      return new OptionsScreen(*env.world, screens::DetachedRunner(*env.world),
+                               ScratchSettings(dir), env.dataDir);
     });
   });
   RegisterScreenshot(QStringLiteral("cores"), [](ScreenshotEnv& env) {

@@ -363,7 +363,7 @@ TEST(OptionLists, EveryShownChoiceReadsBack) {
     const int choices = setting.items.empty() ? 2 : static_cast<int>(setting.items.size());
     for (int index = 0; index < choices; ++index) {
       GameState chosen{};
-      ChooseSetting(setting, chosen, index);
+      ASSERT_TRUE(ApplySetting(setting.key, std::to_string(index), chosen));
       EXPECT_EQ(SettingIndex(setting, chosen), index) << setting.key;
       GameState read{};
       LoadSettingsFromText(

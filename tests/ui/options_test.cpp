@@ -61,7 +61,7 @@ class OptionListTest : public OptionsScreens, public ::testing::WithParamInterfa
 // A list choice changes the game at once and is read back from the file.
 TEST_P(OptionListTest, WritesKeyAndField) {
   const ListCase& c = GetParam();
-  OptionsScreen screen(world_, settings(), root());
+  OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
   QComboBox* list = screen.list(c.key);
   ASSERT_NE(list, nullptr);
   list->setCurrentIndex(c.index);
@@ -94,7 +94,7 @@ class OptionFlagTest : public OptionsScreens, public ::testing::WithParamInterfa
 TEST_P(OptionFlagTest, WritesOneAndZero) {
   const FlagCase& c = GetParam();
   for (const bool on : {true, false}) {
-    OptionsScreen screen(world_, settings(), root());
+    OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
     if (c.list) {
       screen.list(c.key)->setCurrentIndex(on ? 1 : 0);
       emit screen.list(c.key)->activated(on ? 1 : 0);
@@ -125,7 +125,7 @@ TEST_F(OptionsScreens, ShowsEachOptionFromItsField) {
   world_.gs.op_verpenalty = 1;
   world_.gs.opsom = 1;
   world_.gs.opnegrito = 0;
-  OptionsScreen screen(world_, settings(), root());
+  OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
 
   EXPECT_EQ(screen.list("opvelocidade")->currentIndex(), -1);
   EXPECT_EQ(screen.list("opnhvelocidade")->currentText(), "Ultra rápido");
@@ -138,13 +138,13 @@ TEST_F(OptionsScreens, ShowsEachOptionFromItsField) {
 
 TEST_F(OptionsScreens, ZeroMatchSpeedBecomesNormalSpeed) {
   world_.gs.opvelocidade = 0;
-  OptionsScreen screen(world_, settings(), root());
+  OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
   EXPECT_EQ(world_.gs.opvelocidade, 600);
   EXPECT_EQ(screen.list("opvelocidade")->currentText(), "Bem rápido");
 }
 
 TEST_F(OptionsScreens, LeagueMarkTogglesWatched) {
-  OptionsScreen screen(world_, settings(), root());
+  OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
   ASSERT_EQ(screen.leagueList()->count(), 1);
   QListWidgetItem* row = screen.leagueList()->item(0);
   EXPECT_EQ(row->checkState(), Qt::Unchecked);
@@ -158,7 +158,7 @@ TEST_F(OptionsScreens, LeagueMarkTogglesWatched) {
 // closing; cancelling that writes nothing.
 TEST_F(OptionsScreens, ClosingWithAutosaveAsksForAName) {
   world_.gs.opsalvar = 1;
-  OptionsScreen screen(world_, settings(), root());
+  OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
   const auto seen = tornelio::testing::AnswerNextModal("");
   screen.closeButton()->click();
   EXPECT_EQ(seen->title, "Salvar jogo");
@@ -166,7 +166,7 @@ TEST_F(OptionsScreens, ClosingWithAutosaveAsksForAName) {
 }
 
 TEST_F(OptionsScreens, ClosingWithoutAutosaveSavesNothing) {
-  OptionsScreen screen(world_, settings(), root());
+  OptionsScreen screen(world_, screens::DetachedRunner(world_), settings(), root());
   const auto seen = tornelio::testing::AnswerNextModal("");
   screen.closeButton()->click();
   QApplication::processEvents();

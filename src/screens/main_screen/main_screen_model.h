@@ -26,6 +26,8 @@ class MainScreenModel {
   // season goals and games collected; no player selected.
   void LoadTurn(int club);
   int Club() const { return club_; }
+  // The screen's way to change the world, for the dialogs it opens.
+  const CommandRunner& Runner() const { return run_; }
 
   MainHeader Header() { return MainHeaderOf(w_, club_); }
   NextMatch Next() const { return NextMatchOf(w_, club_); }

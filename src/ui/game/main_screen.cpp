@@ -251,7 +251,7 @@ void MainScreen::SaveGame() {
 }
 
 void MainScreen::OpenOptions() {
-  OptionsScreen options(w_, SettingsFile(settings_), dataDir_, this);
+  OptionsScreen options(w_, model_.Runner(), SettingsFile(settings_), dataDir_, this);
   options.exec();
   RefreshGrid();
 }

@@ -56,9 +56,13 @@ QIcon PaletteIcon() {
 
 }  // namespace
 
-OptionsScreen::OptionsScreen(World& world, SettingsFile settings, std::filesystem::path dataDir,
-                             QWidget* parent)
-    : QDialog(parent), world_(world), settings_(std::move(settings)), dataDir_(std::move(dataDir)) {
+OptionsScreen::OptionsScreen(World& world, screens::CommandRunner run, SettingsFile settings,
+                             std::filesystem::path dataDir, QWidget* parent)
+    : QDialog(parent),
+      world_(world),
+      run_(std::move(run)),
+      settings_(std::move(settings)),
+      dataDir_(std::move(dataDir)) {
   setWindowTitle(QStringLiteral("Opções"));
   ApplyBackground(this);
   if (world_.gs.opvelocidade == 0) world_.gs.opvelocidade = kMatchSpeedMs[3];
@@ -134,8 +138,9 @@ QCheckBox* OptionsScreen::BuildCheckBox(const Setting& setting, QWidget* parent)
 
 // A choice changes the game at once and is written to the settings file.
 void OptionsScreen::Choose(const Setting& setting, int index) {
-  ChooseSetting(setting, world_.gs, index);
-  settings_.WriteSetting(setting.key, std::to_string(index));
+  const std::string text = std::to_string(index);
+  if (run_(cmd::Option{std::string(setting.key), text}).ok)
+    settings_.WriteSetting(setting.key, text);
 }
 
 QWidget* OptionsScreen::BuildLeagues() {

@@ -9,6 +9,7 @@
 
 #include "files/settings.h"
 #include "files/settings_options.h"
+#include "screens/common/command_runner.h"
 #include "world/world.h"
 
 class QCheckBox;
@@ -22,8 +23,9 @@ namespace tornelio::ui {
 class OptionsScreen : public QDialog {
   Q_OBJECT
  public:
-  OptionsScreen(World& world, SettingsFile settings, std::filesystem::path dataDir,
-                QWidget* parent = nullptr);
+  // A choice changes the game through `run` and is written to `settings`.
+  OptionsScreen(World& world, screens::CommandRunner run, SettingsFile settings,
+                std::filesystem::path dataDir, QWidget* parent = nullptr);
 
   // The list or check box of a settings key ("opvelocidade", "opsom", …).
   QComboBox* list(std::string_view key) const;
@@ -43,6 +45,7 @@ class OptionsScreen : public QDialog {
   void Choose(const Setting& setting, int index);
 
   World& world_;
+  screens::CommandRunner run_;
   SettingsFile settings_;
   std::filesystem::path dataDir_;
   QListWidget* leagues_ = nullptr;
