@@ -28,7 +28,8 @@ namespace {
 constexpr int kFourFourTwo = 4;  // the formation box's item; formations count from 1
 
 // Answers every message box while it lives: "OK", else the given answer to a
-// question. The titles seen are kept.
+// question; closes the notice screens with their default button. The titles
+// seen are kept.
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(QString answer = QStringLiteral("Não")) : answer_(std::move(answer)) {
@@ -40,8 +41,18 @@ class BoxAnswerer {
 
  private:
   void Answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) {
+      if (qobject_cast<QDialog*>(modal) == nullptr) return;
+      for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+        if (!b->isDefault()) continue;
+        titles_ << modal->windowTitle();
+        b->click();
+        return;
+      }
+      return;
+    }
     titles_ << box->windowTitle();
     for (QAbstractButton* b : box->buttons()) {
       if (b->text() == QStringLiteral("OK") || b->text() == answer_) {

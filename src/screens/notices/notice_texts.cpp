@@ -27,13 +27,6 @@ std::vector<SackingRow> SackingRows(const World& w, const std::vector<RoundSacki
   return rows;
 }
 
-std::string SackingsCaption() {
-  std::string caption;
-  for (std::string_view column : kRoundSackingsColumns)
-    caption += (caption.empty() ? "" : "          ") + std::string(column);
-  return caption;
-}
-
 DeathNotice DeathNoticeOf(const World& w, int player) {
   return {std::string(kDeathTitle), w.players[player].nome.utf8(), std::string(kDeathText),
           std::string(kDeathPenaltyText)};

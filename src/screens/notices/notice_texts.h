@@ -22,8 +22,6 @@ struct SackingRow {
   std::string reason;
 };
 std::vector<SackingRow> SackingRows(const World& w, const std::vector<RoundSacking>& sackings);
-// The column captions as one spaced caption.
-std::string SackingsCaption();
 
 // "Falecimento do jogador": the player's name and the two texts.
 struct DeathNotice {

@@ -10,10 +10,12 @@
 #include "ui/common/screenshots.h"
 #include "ui/day/lineup_screen.h"
 #include "ui/day/match_report_screen.h"
+#include "ui/day/notice_screens.h"
 #include "ui/day/round_results_screen.h"
 #include "ui/day/season_summary_screen.h"
 #include "ui/day/shirt_button.h"
 #include "world/event_codes.h"
+#include "world/squad.h"
 
 namespace tornelio::ui {
 namespace {
@@ -59,9 +61,59 @@ QWidget* OnCopy(ScreenshotEnv& env, PlayTo to, Make make) {
   return screen;
 }
 
+// The league's first clubs after the human one, for notices whose lines the
+// generated game has not produced yet.
+std::vector<int> OtherClubs(const World& w, int count) {
+  std::vector<int> clubs;
+  for (int c = 0; c < static_cast<int>(w.clubs.size()) && static_cast<int>(clubs.size()) < count;
+       ++c)
+    if (c != w.gs.humanClubs[0] && w.clubs[c].tecnico >= 0) clubs.push_back(c);
+  return clubs;
+}
+
+std::string ClubName(const World& w, int club) {
+  return w.clubs[club].nome.utf8();
+}
+
+void AddNoticeScreenshots() {
+  RegisterScreenshot(QStringLiteral("campeoes_estaduais"), [](ScreenshotEnv& env) {
+    const World& w = *env.world;
+    const std::vector<int> clubs = OtherClubs(w, 6);
+    std::vector<competitions::StateChampionLine> lines;
+    const char* states[] = {"Paulista", "Carioca", "Mineiro"};
+    for (int i = 0; i + 1 < static_cast<int>(clubs.size()) && i / 2 < 3; i += 2)
+      lines.push_back({states[i / 2], ClubName(w, clubs[i]), ClubName(w, clubs[i + 1]),
+                       w.players[SquadOf(w, clubs[i]).front()].nome.utf8() + " (" +
+                           ClubName(w, clubs[i]) + ") - 9 gols"});
+    return MakeStateChampions(w, lines, nullptr);
+  });
+  RegisterScreenshot(QStringLiteral("demitido"), [](ScreenshotEnv& env) {
+    return OnCopy(env, PlayTo::kStart, [&env](WorldCopy& copy) {
+      World& w = copy.world();
+      QDialog* notice =
+          MakeSacked(w, SackHumanCoach(w, w.gs.humanClubs[0], false), env.dataDir, nullptr);
+      return static_cast<QWidget*>(notice);
+    });
+  });
+  RegisterScreenshot(QStringLiteral("demissoes_rodada"), [](ScreenshotEnv& env) {
+    const World& w = *env.world;
+    std::vector<RoundSacking> sackings;
+    const std::vector<int> clubs = OtherClubs(w, 4);
+    for (std::size_t i = 0; i + 1 < clubs.size(); i += 2)
+      sackings.push_back({clubs[i], w.clubs[clubs[i]].tecnico, w.clubs[clubs[i + 1]].tecnico,
+                          static_cast<int>(i / 2)});
+    return MakeRoundSackings(w, sackings, env.dataDir, nullptr);
+  });
+  RegisterScreenshot(QStringLiteral("falecimento"), [](ScreenshotEnv& env) {
+    const World& w = *env.world;
+    return MakePlayerDeath(w, SquadOf(w, w.gs.humanClubs[0]).front(), nullptr);
+  });
+}
+
 }  // namespace
 
 void AddDayScreenshots() {
+  AddNoticeScreenshots();
   RegisterScreenshot(QStringLiteral("escalar_time"), [](ScreenshotEnv& env) {
     return OnCopy(env, PlayTo::kStart, [&env](WorldCopy& copy) {
       World& w = copy.world();

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,9 +38,11 @@ class Notice : public QDialog {
     label->setWordWrap(true);
     add(label);
   }
-  void run() {
+  // Puts the button last; the notice is then complete.
+  QDialog* finish(int width, int height) {
     layout_->addWidget(close_, 0, Qt::AlignRight);
-    exec();
+    resize(width, height);
+    return this;
   }
 
  private:
@@ -51,9 +54,10 @@ const QString kContinue = QStringLiteral("Continuar >>");
 
 }  // namespace
 
-void ShowStateChampions(const World& w, const std::vector<competitions::StateChampionLine>& lines,
-                        QWidget* parent) {
-  Notice notice(FromUtf8(competitions::StateChampionsTitle(w.gs)), kContinue, parent);
+QDialog* MakeStateChampions(const World& w,
+                            const std::vector<competitions::StateChampionLine>& lines,
+                            QWidget* parent) {
+  auto& notice = *new Notice(FromUtf8(competitions::StateChampionsTitle(w.gs)), kContinue, parent);
   QString text;
   for (const competitions::StateChampionLine& line : lines) {
     const std::vector<std::string> texts = screens::StateChampionTexts(line);
@@ -65,29 +69,31 @@ void ShowStateChampions(const World& w, const std::vector<competitions::StateCha
   label->setTextFormat(Qt::RichText);
   label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   notice.add(label, 1);
-  notice.resize(520, 600);
-  notice.run();
+  return notice.finish(520, 600);
 }
 
-void ShowSacked(const World& w, const SackedScreen& sacked, QWidget* parent) {
-  Notice notice(FromUtf8(kSackedTitle), kContinue, parent);
+QDialog* MakeSacked(const World& w, const SackedScreen& sacked,
+                    const std::filesystem::path& dataDir, QWidget* parent) {
+  auto& notice = *new Notice(FromUtf8(kSackedTitle), kContinue, parent);
   auto* crest = new QLabel;
-  crest->setPixmap(CrestPixmap(w, sacked.club, "."));
+  crest->setPixmap(CrestPixmap(w, sacked.club, dataDir));
   crest->setAlignment(Qt::AlignCenter);
   notice.add(crest);
   notice.addText(FromUtf8(sacked.message));
   notice.addText(FromUtf8(sacked.replacement));
   notice.addText(FromUtf8(kSackedWait));
-  notice.resize(480, 360);
-  notice.run();
+  return notice.finish(480, 360);
 }
 
-void ShowRoundSackings(const World& w, const std::vector<RoundSacking>& sackings, QWidget* parent) {
-  Notice notice(FromUtf8(kRoundSackingsTitle), kContinue, parent);
-  notice.addText(FromUtf8(screens::SackingsCaption()));
+QDialog* MakeRoundSackings(const World& w, const std::vector<RoundSacking>& sackings,
+                           const std::filesystem::path& dataDir, QWidget* parent) {
+  auto& notice = *new Notice(FromUtf8(kRoundSackingsTitle), kContinue, parent);
   auto* table = new QTableWidget;
-  table->setColumnCount(4);
-  table->horizontalHeader()->hide();
+  table->setColumnCount(static_cast<int>(kRoundSackingsColumns.size()));
+  QStringList headings;
+  for (std::string_view column : kRoundSackingsColumns)
+    headings << FromUtf8(column);
+  table->setHorizontalHeaderLabels(headings);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setAccessibleName(FromUtf8(kRoundSackingsTitle));
@@ -97,26 +103,29 @@ void ShowRoundSackings(const World& w, const std::vector<RoundSacking>& sackings
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const screens::SackingRow& row = rows[r];
     auto* club =
-        new QTableWidgetItem(QIcon(MiniCrestPixmap(w, row.club, ".")), FromUtf8(row.clubName));
+        new QTableWidgetItem(QIcon(MiniCrestPixmap(w, row.club, dataDir)), FromUtf8(row.clubName));
     table->setItem(r, 0, club);
     table->setItem(r, 1, new QTableWidgetItem(FromUtf8(row.sacked)));
     table->setItem(r, 2, new QTableWidgetItem(FromUtf8(row.hired)));
     table->setItem(r, 3, new QTableWidgetItem(FromUtf8(row.reason)));
   }
   notice.add(table, 1);
-  notice.resize(720, 360);
-  notice.run();
+  return notice.finish(720, 360);
 }
 
-void ShowPlayerDeath(const World& w, int player, QWidget* parent) {
+QDialog* MakePlayerDeath(const World& w, int player, QWidget* parent) {
   const screens::DeathNotice death = screens::DeathNoticeOf(w, player);
-  Notice notice(FromUtf8(death.title), QStringLiteral("Fechar"), parent);
+  auto& notice = *new Notice(FromUtf8(death.title), QStringLiteral("Fechar"), parent);
   auto* name = new MarkupLabel("<shad><b>" + FromUtf8(death.playerName) + "</b></shad>");
   notice.add(name);
   notice.addText(FromUtf8(death.text));
   notice.addText(FromUtf8(death.penalty));
-  notice.resize(460, 300);
-  notice.run();
+  return notice.finish(460, 300);
+}
+
+void RunNotice(QDialog* notice) {
+  notice->setAttribute(Qt::WA_DeleteOnClose);
+  notice->exec();
 }
 
 }  // namespace tornelio::ui
