@@ -21,14 +21,17 @@ TEST(RoundResultsModel, AfterALeagueDayListsTheDivisionsMatchesWithTheHumanOne) 
   ASSERT_EQ(rows.size(), 11u);  // the division's row and its ten games
   EXPECT_TRUE(rows[0].groupRow);
   EXPECT_EQ(rows[0].text, "1ª divisão");
-  bool human = false;
+  int human = -1;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     EXPECT_FALSE(rows[i].groupRow);
     const MatchReport& r = game.w().relatorios[rows[i].report];
     EXPECT_EQ(rows[i].score, std::to_string(r.gols[0]) + "x" + std::to_string(r.gols[1]));
-    human = human || rows[i].home == game.human() || rows[i].away == game.human();
+    const bool plays = rows[i].home == game.human() || rows[i].away == game.human();
+    if (plays && human < 0) human = static_cast<int>(i);
   }
-  EXPECT_TRUE(human);
+  ASSERT_GT(human, 0);
+  EXPECT_EQ(model.OpeningRow(rows), human) << "the panel opens on the human club's game";
+  EXPECT_EQ(model.OpeningRow({rows[0]}), -1);
 }
 
 class HandMadeDay : public ::testing::Test {

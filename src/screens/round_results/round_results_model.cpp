@@ -197,4 +197,15 @@ bool RoundResultsModel::StandingsShown() const {
          IsNtTournamentCode(phase_);
 }
 
+int RoundResultsModel::OpeningRow(const std::vector<ResultRow>& rows) const {
+  int first = -1;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const ResultRow& row = rows[r];
+    if (row.groupRow) continue;
+    if (w_.clubs[row.home].humano || w_.clubs[row.away].humano) return r;
+    if (first < 0) first = r;
+  }
+  return first;
+}
+
 }  // namespace tornelio::screens

@@ -45,6 +45,9 @@ class RoundResultsModel {
 
   std::string Heading() const;
   std::vector<ResultRow> Rows() const;
+  // The row the match panel opens on: the first game of a human club, else
+  // the first game; -1 when `rows` holds none.
+  int OpeningRow(const std::vector<ResultRow>& rows) const;
   // "Classificação": league, state and continental days, and the
   // national-team tournaments.
   bool StandingsShown() const;

@@ -35,6 +35,7 @@ MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent
   const screens::MatchReportView view = screens::BuildMatchReport(w, report);
   setWindowTitle(QStringLiteral("Relatório do jogo - ") + FromUtf8(view.title));
   ApplyBackground(this);
+  stats_->setTabKeyNavigation(false);
   const MatchReport& r = w.relatorios[report];
 
   auto* header = new QGridLayout;

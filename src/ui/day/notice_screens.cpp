@@ -96,6 +96,7 @@ QDialog* MakeRoundSackings(const World& w, const std::vector<RoundSacking>& sack
   table->setHorizontalHeaderLabels(headings);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);
   table->setAccessibleName(FromUtf8(kRoundSackingsTitle));
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   const std::vector<screens::SackingRow> rows = screens::SackingRows(w, sackings);

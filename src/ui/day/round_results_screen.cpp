@@ -95,6 +95,9 @@ RoundResultsScreen::RoundResultsScreen(World& w, std::function<void()> done, QWi
     FillResults();
   });
 
+  // Tab leaves the tables for the buttons; the arrows move in them.
+  results_->setTabKeyNavigation(false);
+  stats_->setTabKeyNavigation(false);
   results_->setColumnCount(5);
   results_->horizontalHeader()->hide();
   results_->verticalHeader()->hide();
@@ -176,7 +179,6 @@ void RoundResultsScreen::FillResults() {
   results_->clearContents();
   results_->clearSpans();
   results_->setRowCount(static_cast<int>(rows.size()));
-  int first = -1;
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const screens::ResultRow& row = rows[r];
     if (row.groupRow) {
@@ -192,7 +194,6 @@ void RoundResultsScreen::FillResults() {
       results_->setItem(r, 2, marker);
       continue;
     }
-    if (first < 0) first = r;
     results_->setItem(r, 0, CrestCell(w_, row.home));
     results_->setItem(r, 1, Cell(FromUtf8(row.homeName), Qt::AlignRight));
     auto* score = Cell(FromUtf8(row.score), Qt::AlignCenter);
@@ -201,7 +202,8 @@ void RoundResultsScreen::FillResults() {
     results_->setItem(r, 3, Cell(FromUtf8(row.awayName), Qt::AlignLeft));
     results_->setItem(r, 4, CrestCell(w_, row.away));
   }
-  if (first >= 0) results_->setCurrentCell(first, 2);
+  const int opening = model_.OpeningRow(rows);
+  if (opening >= 0) results_->setCurrentCell(opening, 2);
 }
 
 void RoundResultsScreen::ShowPanel(int report) {

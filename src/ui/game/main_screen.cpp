@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "career/coach_market.h"
 #include "ui/common/images.h"
@@ -59,7 +60,8 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   layout->addWidget(header_);
   layout->addWidget(toolBar_);
   layout->addLayout(middle, 1);
-  resize(1060, 700);
+  // Wide enough for the whole tool bar, so no zone hides behind its overflow.
+  resize(std::max(1060, toolBar_->sizeHint().width()), 700);
 }
 
 QWidget* MainScreen::BuildSquadSide() {

@@ -1,5 +1,6 @@
 #include "ui/menu/menu_entry.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tornelio::ui {
@@ -39,6 +40,14 @@ void MenuEntry::paintEvent(QPaintEvent*) {
   painter.drawText(label.translated(1.5, 1.5), Qt::AlignCenter, text());
   painter.setPen(highlighted ? QColor(0xff, 0xe0, 0x82) : Qt::white);
   painter.drawText(label, Qt::AlignCenter, text());
+}
+
+void MenuEntry::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    animateClick();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace tornelio::ui

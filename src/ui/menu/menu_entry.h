@@ -17,6 +17,8 @@ class MenuEntry : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Enter and Return press the entry, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   MenuPicture picture_;

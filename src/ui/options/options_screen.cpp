@@ -102,6 +102,7 @@ QWidget* OptionsScreen::BuildOptions() {
   colours_->setIconSize(QSize(40, 40));
   colours_->setAutoRaise(true);
   colours_->setToolTip(FromUtf8(kListColoursTitle));
+  colours_->setAccessibleName(FromUtf8(kListColoursTitle));
   connect(colours_, &QToolButton::clicked, this,
           [this] { ColoursScreen(world_, settings_, this).exec(); });
   auto* checksRow = new QHBoxLayout;
