@@ -6,34 +6,14 @@
 
 #include <algorithm>
 
-#include "flow/automatic_coach.h"
 #include "flow/game_session.h"
+#include "flow/headless_play.h"
 #include "setup/new_game.h"
 #include "setup/new_game_support.h"
 #include "world/countries.h"
 
 namespace tornelio {
 namespace {
-
-// Steps the session until a human coach's main screen shows.
-void ToMainScreen(GameSession& session) {
-  while (session.Step() != SessionStep::kMainScreen) {
-    switch (session.Step()) {
-      case SessionStep::kMatchDay:
-        session.PlayMatchDay();
-        break;
-      case SessionStep::kRoundResults:
-        session.Continue();
-        break;
-      case SessionStep::kSeasonSummary:
-        session.StartSeason();
-        break;
-      default:
-        session.EndTurn();
-        break;
-    }
-  }
-}
 
 TEST(ResignCommand, TheCoachLeavesAndTheNextTurnFollows) {
   testing::TestDatabase db;
@@ -51,7 +31,8 @@ TEST(ResignCommand, TheCoachLeavesAndTheNextTurnFollows) {
     AutomaticCoach coach;
     GameSession session(w, coach.Decisions());
     session.Begin(game.first);
-    ToMainScreen(session);
+    while (session.Step() != SessionStep::kMainScreen)
+      PlayStep(w, session, coach);
     session.TakeNotices();
 
     const int club = w.gs.humanClub;
