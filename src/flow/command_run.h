@@ -79,6 +79,8 @@ std::string Refusal(const CommandContext& ctx, const cmd::Colours& c);
 void Apply(CommandContext& ctx, const cmd::Colours& c, CommandResult& result);
 std::string Refusal(const CommandContext& ctx, const cmd::Role& c);
 void Apply(CommandContext& ctx, const cmd::Role& c, CommandResult& result);
+std::string Refusal(const CommandContext& ctx, const cmd::WatchLeague& c);
+void Apply(CommandContext& ctx, const cmd::WatchLeague& c, CommandResult& result);
 std::string Refusal(const CommandContext& ctx, const cmd::Resign& c);
 void Apply(CommandContext& ctx, const cmd::Resign& c, CommandResult& result);
 std::string Refusal(const CommandContext& ctx, const cmd::Option& c);

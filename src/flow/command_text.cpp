@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, std::variant_size_v<Command>> kNames = {
     "buy",         "offer",    "borrow",     "sell",       "unsell",   "auction",      "lend",
     "unlend",      "end-loan", "buy-loaned", "contract",   "retire",   "shirt",        "ticket",
     "ticket-ref",  "stadium",  "take-loan",  "repay-loan", "friendly", "store-lineup", "lineup",
-    "auto-lineup", "tactics",  "colours",    "resign",     "option",   "role"};
+    "auto-lineup", "tactics",  "colours",    "resign",     "option",   "role",         "watch"};
 
 auto Fields(cmd::Buy& c) {
   return std::tie(c.player);
@@ -100,6 +100,9 @@ auto Fields(cmd::Option& c) {
 }
 auto Fields(cmd::Role& c) {
   return std::tie(c.player, c.role);
+}
+auto Fields(cmd::WatchLeague& c) {
+  return std::tie(c.league, c.watched);
 }
 
 bool IsPlain(unsigned char c) {

@@ -128,6 +128,10 @@ struct Role {  // a player's role in the lineup ("Função")
   int player = 0;
   int role = 0;
 };
+struct WatchLeague {  // a country of "Visualização ligas", by its entry
+  int league = 0;
+  bool watched = true;
+};
 
 }  // namespace cmd
 
@@ -137,7 +141,7 @@ using Command =
                  cmd::BuyLoaned, cmd::Contract, cmd::Retire, cmd::ShirtNumber, cmd::TicketPrice,
                  cmd::ReferencePrices, cmd::StadiumWorks, cmd::TakeLoan, cmd::RepayLoan,
                  cmd::Friendly, cmd::StoreLineup, cmd::CommitLineup, cmd::AutoLineup, cmd::Tactics,
-                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role>;
+                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role, cmd::WatchLeague>;
 
 // What a command ended in. A refused command (`ok` false) changed nothing
 // and `message` says why; an accepted one ran, and what it led to is in

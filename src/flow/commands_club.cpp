@@ -171,6 +171,14 @@ void Apply(CommandContext& ctx, const cmd::Resign&, CommandResult&) {
   ctx.resign();
 }
 
+std::string Refusal(const CommandContext& ctx, const cmd::WatchLeague& c) {
+  return Unless(c.league >= 0 && c.league < static_cast<int>(ctx.w.countryLeagues.size()));
+}
+
+void Apply(CommandContext& ctx, const cmd::WatchLeague& c, CommandResult&) {
+  ctx.w.countryLeagues[c.league].watched = c.watched;
+}
+
 std::string Refusal(const CommandContext& ctx, const cmd::Option& c) {
   GameState trial = ctx.w.gs;
   return Unless(ApplySetting(c.key, c.text, trial));

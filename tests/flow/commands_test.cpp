@@ -222,6 +222,11 @@ TEST(Commands, ARefusedCommandChangesNothingAndSaysWhy) {
          return cmd::StoreLineup{shirts};
        },
        Unavailable()},
+      {"a league beyond the list",
+       [](auto& c) {
+         return cmd::WatchLeague{static_cast<int>(c.w.countryLeagues.size()), true};
+       },
+       Unavailable()},
       {"the empty fifth role",
        [](auto& c) {
          return cmd::Role{c.own, 4};
@@ -392,6 +397,15 @@ TEST(Commands, AnAcceptedCommandDoesWhatItsScreenExpects) {
          ASSERT_GE(r.lineup.lineup, 0);
          EXPECT_EQ(c.w.clubs[c.human].escalacao, r.lineup.lineup);
        }},
+      {"stop watching a league",
+       [](auto&) {
+         return cmd::WatchLeague{0, false};
+       },
+       [](auto& c, auto&, auto&) { EXPECT_FALSE(c.w.countryLeagues[0].watched); },
+       [](auto& c) {
+         c.w.countryLeagues.emplace_back();
+         c.w.countryLeagues[0].watched = true;
+       }},
       {"role",
        [](auto& c) {
          return cmd::Role{c.own, 1};
@@ -482,6 +496,7 @@ TEST(CommandText, EveryCommandSurvivesItsLine) {
       cmd::Resign{},
       cmd::Option{"cor1", "$00FF00"},
       cmd::Role{12, 2},
+      cmd::WatchLeague{3, false},
   };
   for (const Command& command : commands) {
     const std::string line = CommandText(command);

@@ -155,7 +155,7 @@ QWidget* OptionsScreen::BuildLeagues() {
     item->setCheckState(league.watched ? Qt::Checked : Qt::Unchecked);
   }
   connect(leagues_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    world_.countryLeagues[leagues_->row(item)].watched = item->checkState() == Qt::Checked;
+    run_(cmd::WatchLeague{leagues_->row(item), item->checkState() == Qt::Checked});
   });
 
   auto* layout = new QVBoxLayout(box);
