@@ -70,7 +70,9 @@ void GameSession::PrepareDay() {
   if (prep.auction) {
     for (AuctionResult& result :
          RunComputerAuctions(w_, *decisions_.market, previousAuctionSeller_)) {
-      Notify({SessionNotice::Kind::kAuction, result.message, std::move(result), {}, {}});
+      Notify({.kind = SessionNotice::Kind::kAuction,
+              .text = result.message,
+              .auction = std::move(result)});
     }
   }
   if (!OpenTurns().ok) OpenMatchDay();
@@ -81,7 +83,7 @@ void GameSession::PrepareDay() {
 TurnOpening GameSession::OpenTurns() {
   const TurnOpening opening = OpenMainScreen(w_, turns_, *decisions_.club);
   if (!opening.ok) return opening;
-  if (opening.save) Notify({SessionNotice::Kind::kSaveRequested, {}, {}, {}, {}});
+  if (opening.save) Notify({.kind = SessionNotice::Kind::kSaveRequested});
   startPending_ = true;
   step_ = SessionStep::kMainScreen;
   return opening;
@@ -112,7 +114,7 @@ void GameSession::RunTurnStart() {
 
 void GameSession::NotifyTurnStart(const TurnStartOutcome& outcome) {
   if (!outcome.deceasedPlayer) return;
-  SessionNotice notice{SessionNotice::Kind::kDeath, {}, {}, {}, {}};
+  SessionNotice notice{.kind = SessionNotice::Kind::kDeath};
   notice.player = *outcome.deceasedPlayer;
   Notify(std::move(notice));
 }
@@ -135,7 +137,7 @@ void GameSession::EndTurn() {
   RunTurnStart();
   const AutoSaveStep save = OnMatchDayStarted(turns_.autosaveCounter, w_.gs.opsalvar);
   turns_.autosaveCounter = save.counter;
-  if (save.save) Notify({SessionNotice::Kind::kSaveRequested, {}, {}, {}, {}});
+  if (save.save) Notify({.kind = SessionNotice::Kind::kSaveRequested});
   AfterTurn(NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt));
 }
 
@@ -146,7 +148,9 @@ void GameSession::Resign() {
   if (step_ != SessionStep::kMainScreen || club < 0 || w_.clubs[club].tecnico < 0) return;
   RunTurnStart();
   SackedScreen sacked = SackHumanCoach(w_, club, true);
-  Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+  Notify({.kind = SessionNotice::Kind::kDismissal,
+          .text = sacked.message,
+          .dismissal = std::move(sacked)});
   --turns_.slot;
   AfterTurn(NextHumanTurn(w_, turns_, *decisions_.club, *decisions_.market, *decisions_.nt));
 }
@@ -250,19 +254,22 @@ void GameSession::Continue() {
   Record("continue");
   AdvanceOutcome outcome = tornelio::Continue(w_, marks_, *decisions_.career);
   for (SackedScreen& sacked : outcome.dismissals)
-    Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+    Notify({.kind = SessionNotice::Kind::kDismissal,
+            .text = sacked.message,
+            .dismissal = std::move(sacked)});
   // "Mostrar mudança de técnicos" decides whether the round's changes show.
   if (!outcome.roundSackings.empty() && w_.gs.opvertrocatecnicos != 0) {
-    SessionNotice notice{SessionNotice::Kind::kRoundSackings, {}, {}, {}, {}};
+    SessionNotice notice{.kind = SessionNotice::Kind::kRoundSackings};
     notice.roundSackings = std::move(outcome.roundSackings);
     Notify(std::move(notice));
   }
   if (!outcome.stateChampions.empty()) {
-    Notify({SessionNotice::Kind::kStateChampions, {}, {}, std::move(outcome.stateChampions), {}});
+    Notify({.kind = SessionNotice::Kind::kStateChampions,
+            .stateChampions = std::move(outcome.stateChampions)});
   }
   if (outcome.clubWorldCupFailed) {
-    Notify(
-        {SessionNotice::Kind::kMessage, std::string(competitions::kClubWorldCupError), {}, {}, {}});
+    Notify({.kind = SessionNotice::Kind::kMessage,
+            .text = std::string(competitions::kClubWorldCupError)});
   }
   switch (outcome.next) {
     case AfterAdvance::kPrepareDay:
@@ -284,7 +291,9 @@ void GameSession::StartSeason() {
   Record("start-season");
   NewSeasonStart start = StartNewSeason(w_, *decisions_.career, *decisions_.friendlies);
   for (SackedScreen& sacked : start.dismissals)
-    Notify({SessionNotice::Kind::kDismissal, sacked.message, {}, {}, std::move(sacked)});
+    Notify({.kind = SessionNotice::Kind::kDismissal,
+            .text = sacked.message,
+            .dismissal = std::move(sacked)});
   turns_.freshStart = true;
   if (start.first.kind == FirstScreenKind::kMainScreen)
     PrepareDay();

@@ -65,12 +65,12 @@ struct SessionNotice {
     kRoundSackings,   // "Demissões na rodada!" (`roundSackings`)
     kDeath,           // "Falecimento do jogador" (`player`)
   };
-  Kind kind;
-  std::string text;
+  Kind kind{};
+  std::string text{};
   AuctionResult auction{};
-  std::vector<competitions::StateChampionLine> stateChampions;
-  std::optional<SackedScreen> dismissal;
-  std::vector<RoundSacking> roundSackings;
+  std::vector<competitions::StateChampionLine> stateChampions{};
+  std::optional<SackedScreen> dismissal{};
+  std::vector<RoundSacking> roundSackings{};
   int player = -1;
 };
 
