@@ -93,7 +93,7 @@ TEST_F(DayScreensTest, AnEmptyShirtShowsTheMessageAndKeepsTheScreen) {
 
 TEST_F(DayScreensTest, RoundResultsShowThePickedMatchAndItsReport) {
   game_.PlayToResults(kEvLeague);
-  OpenRoundResults(w(), nullptr, [this] { ++done_; });
+  OpenRoundResults(w(), ".", nullptr, [this] { ++done_; });
   auto* screen = Shown<RoundResultsScreen>();
   ASSERT_NE(screen, nullptr);
   QTableWidget* results = screen->results();
@@ -121,14 +121,14 @@ TEST_F(DayScreensTest, RoundResultsShowThePickedMatchAndItsReport) {
 
 TEST_F(DayScreensTest, SeasonSummaryGoesOnByButtonOrEnter) {
   SeasonSummary summary = BuildSeasonSummary(w(), 1, kBrasil);
-  OpenSeasonSummary(w(), summary, nullptr, [this] { ++done_; });
+  OpenSeasonSummary(w(), summary, ".", nullptr, [this] { ++done_; });
   auto* screen = Shown<SeasonSummaryScreen>();
   ASSERT_NE(screen, nullptr);
   EXPECT_GT(screen->nationalList()->count(), 0);
   screen->continueButton()->click();
   EXPECT_EQ(done_, 1);
 
-  OpenSeasonSummary(w(), summary, nullptr, [this] { ++done_; });
+  OpenSeasonSummary(w(), summary, ".", nullptr, [this] { ++done_; });
   screen = Shown<SeasonSummaryScreen>();
   ASSERT_NE(screen, nullptr);
   Press(screen, Qt::Key_Return);

@@ -24,13 +24,14 @@ QWidget* OpenLineupScreen(const World& w, screens::CommandRunner run,
       new LineupScreen(w, w.gs.humanClub, std::move(run), std::move(done), dataDir, parent));
 }
 
-QWidget* OpenRoundResults(World& w, QWidget* parent, ScreenDone done) {
-  return ShowAsWindow(new RoundResultsScreen(w, std::move(done), parent));
+QWidget* OpenRoundResults(const World& w, const std::filesystem::path& dataDir, QWidget* parent,
+                          ScreenDone done) {
+  return ShowAsWindow(new RoundResultsScreen(w, std::move(done), dataDir, parent));
 }
 
-QWidget* OpenSeasonSummary(World& w, const SeasonSummary& summary, QWidget* parent,
-                           ScreenDone done) {
-  return ShowAsWindow(new SeasonSummaryScreen(w, summary, std::move(done), parent));
+QWidget* OpenSeasonSummary(const World& w, const SeasonSummary& summary,
+                           const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done) {
+  return ShowAsWindow(new SeasonSummaryScreen(w, summary, std::move(done), dataDir, parent));
 }
 
 }  // namespace tornelio::ui

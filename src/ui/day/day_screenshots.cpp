@@ -126,18 +126,19 @@ void AddDayScreenshots() {
     });
   });
   RegisterScreenshot(QStringLiteral("resultados_rodada"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kFirstLeagueResults,
-                  [](WorldCopy& copy) { return new RoundResultsScreen(copy.world(), {}); });
+    return OnCopy(env, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
+      return new RoundResultsScreen(copy.world(), {}, env.dataDir);
+    });
   });
   RegisterScreenshot(QStringLiteral("relatorio_jogo"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kFirstLeagueResults, [](WorldCopy& copy) {
+    return OnCopy(env, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
       World& w = copy.world();
-      return new MatchReportScreen(w, static_cast<int>(w.relatorios.size()) - 1);
+      return new MatchReportScreen(w, static_cast<int>(w.relatorios.size()) - 1, env.dataDir);
     });
   });
   RegisterScreenshot(QStringLiteral("fim_temporada"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kSeasonSummary, [](WorldCopy& copy) {
-      return new SeasonSummaryScreen(copy.world(), copy.summary(), {});
+    return OnCopy(env, PlayTo::kSeasonSummary, [&env](WorldCopy& copy) {
+      return new SeasonSummaryScreen(copy.world(), copy.summary(), {}, env.dataDir);
     });
   });
 }

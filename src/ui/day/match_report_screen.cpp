@@ -30,7 +30,8 @@ QString LineColour(const std::string& colour) {
 
 }  // namespace
 
-MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent)
+MatchReportScreen::MatchReportScreen(const World& w, int report,
+                                     const std::filesystem::path& dataDir, QWidget* parent)
     : QDialog(parent), report_(report), stats_(new QTableWidget(this)) {
   const screens::MatchReportView view = screens::BuildMatchReport(w, report);
   setWindowTitle(QStringLiteral("Relatório do jogo - ") + FromUtf8(view.title));
@@ -42,7 +43,7 @@ MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent
   const int clubs[2] = {r.mandante, r.visitante};
   for (int side = 0; side < 2; ++side) {
     auto* crest = new QLabel(this);
-    crest->setPixmap(CrestPixmap(w, clubs[side], ".")
+    crest->setPixmap(CrestPixmap(w, clubs[side], dataDir)
                          .scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* name = new MarkupLabel(
         "<shad><FONT size=\"14\"><b>" + FromUtf8(view.names[side]) + "</b></FONT></shad>", this);
@@ -95,7 +96,7 @@ MatchReportScreen::MatchReportScreen(const World& w, int report, QWidget* parent
     column->addWidget(new MarkupLabel(FromUtf8(view.formation[side]), this));
     auto* pitch = new PitchWidget(this);
     pitch->setMinimumSize(340, 420);
-    const QPixmap shirtPicture = ShirtPixmap(w, clubs[side], ".");
+    const QPixmap shirtPicture = ShirtPixmap(w, clubs[side], dataDir);
     int index = 0;
     for (const screens::ReportShirt& s : view.starters[side]) {
       auto* shirt = new ShirtButton(index++, shirtPicture, pitch);

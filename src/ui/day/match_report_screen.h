@@ -2,6 +2,7 @@
 // The match report of a filed match: clubs, score, crowd, receipts, the
 // statistics, the events and both starting elevens on their pitches.
 #include <QDialog>
+#include <filesystem>
 
 #include "world/world.h"
 
@@ -13,7 +14,8 @@ namespace tornelio::ui {
 class MatchReportScreen : public QDialog {
   Q_OBJECT
  public:
-  MatchReportScreen(const World& w, int report, QWidget* parent = nullptr);
+  MatchReportScreen(const World& w, int report, const std::filesystem::path& dataDir = ".",
+                    QWidget* parent = nullptr);
 
   int report() const { return report_; }
   QTableWidget* statistics() const { return stats_; }

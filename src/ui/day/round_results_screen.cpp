@@ -49,9 +49,9 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
   return item;
 }
 
-QTableWidgetItem* CrestCell(const World& w, int club) {
+QTableWidgetItem* CrestCell(const World& w, int club, const std::filesystem::path& dataDir) {
   auto* item = new QTableWidgetItem;
-  const QPixmap crest = MiniCrestPixmap(w, club, ".");
+  const QPixmap crest = MiniCrestPixmap(w, club, dataDir);
   if (!crest.isNull() && crest.width() == kCrestSize && crest.height() == kCrestSize)
     item->setIcon(QIcon(crest));
   return item;
@@ -63,9 +63,11 @@ void SetStandingsOpener(StandingsOpener opener) {
   Opener() = std::move(opener);
 }
 
-RoundResultsScreen::RoundResultsScreen(World& w, std::function<void()> done, QWidget* parent)
+RoundResultsScreen::RoundResultsScreen(const World& w, std::function<void()> done,
+                                       std::filesystem::path dataDir, QWidget* parent)
     : QWidget(parent),
       w_(w),
+      dataDir_(std::move(dataDir)),
       model_(w),
       done_(std::move(done)),
       heading_(new MarkupLabel(QString(), this)),
@@ -84,7 +86,7 @@ RoundResultsScreen::RoundResultsScreen(World& w, std::function<void()> done, QWi
   auto* selectorLabel = new QLabel(SelectorLabel(model_.Selector()), this);
   selectorLabel->setBuddy(selector_);
   for (const screens::SelectorItem& item : model_.Items()) {
-    const QPixmap flag = item.country >= 0 ? FlagPixmap(item.country, ".") : QPixmap();
+    const QPixmap flag = item.country >= 0 ? FlagPixmap(item.country, dataDir_) : QPixmap();
     selector_->addItem(QIcon(flag), FromUtf8(item.name));
   }
   selector_->setCurrentIndex(model_.Selected());
@@ -194,13 +196,13 @@ void RoundResultsScreen::FillResults() {
       results_->setItem(r, 2, marker);
       continue;
     }
-    results_->setItem(r, 0, CrestCell(w_, row.home));
+    results_->setItem(r, 0, CrestCell(w_, row.home, dataDir_));
     results_->setItem(r, 1, Cell(FromUtf8(row.homeName), Qt::AlignRight));
     auto* score = Cell(FromUtf8(row.score), Qt::AlignCenter);
     score->setData(Qt::UserRole, row.report);
     results_->setItem(r, 2, score);
     results_->setItem(r, 3, Cell(FromUtf8(row.awayName), Qt::AlignLeft));
-    results_->setItem(r, 4, CrestCell(w_, row.away));
+    results_->setItem(r, 4, CrestCell(w_, row.away, dataDir_));
   }
   const int opening = model_.OpeningRow(rows);
   if (opening >= 0) results_->setCurrentCell(opening, 2);
@@ -231,7 +233,7 @@ void RoundResultsScreen::ShowPanel(int report) {
 void RoundResultsScreen::OpenReport(int row) {
   const QTableWidgetItem* item = results_->item(row, 2);
   if (!item || item->data(Qt::UserRole).toInt() < 0) return;
-  auto* report = new MatchReportScreen(w_, item->data(Qt::UserRole).toInt(), this);
+  auto* report = new MatchReportScreen(w_, item->data(Qt::UserRole).toInt(), dataDir_, this);
   report->setWindowFlag(Qt::Window);
   report->setAttribute(Qt::WA_DeleteOnClose);
   report->show();

@@ -3,6 +3,7 @@
 // or state, the panel of the picked match, "Classificação" and
 // "Continuar >>" (also Enter). A double click on a match opens its report.
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -19,13 +20,14 @@ namespace tornelio::ui {
 class MarkupLabel;
 
 // Opens the league tables for "Classificação"; the game window sets it.
-using StandingsOpener = std::function<void(World&, QWidget* parent)>;
+using StandingsOpener = std::function<void(const World&, QWidget* parent)>;
 void SetStandingsOpener(StandingsOpener opener);
 
 class RoundResultsScreen : public QWidget {
   Q_OBJECT
  public:
-  RoundResultsScreen(World& w, std::function<void()> done, QWidget* parent = nullptr);
+  RoundResultsScreen(const World& w, std::function<void()> done,
+                     std::filesystem::path dataDir = ".", QWidget* parent = nullptr);
 
   QTableWidget* results() const { return results_; }
   QComboBox* selector() const { return selector_; }
@@ -46,7 +48,8 @@ class RoundResultsScreen : public QWidget {
   void OpenReport(int row);
   void Continue();
 
-  World& w_;
+  const World& w_;
+  std::filesystem::path dataDir_;
   screens::RoundResultsModel model_;
   std::function<void()> done_;
   bool leaving_ = false;

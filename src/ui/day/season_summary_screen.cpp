@@ -31,7 +31,8 @@ void FillList(QListWidget* list, const std::vector<screens::SummaryLine>& lines)
 }  // namespace
 
 SeasonSummaryScreen::SeasonSummaryScreen(const World& w, SeasonSummary summary,
-                                         std::function<void()> done, QWidget* parent)
+                                         std::function<void()> done,
+                                         const std::filesystem::path& dataDir, QWidget* parent)
     : QWidget(parent),
       w_(w),
       summary_(std::move(summary)),
@@ -50,7 +51,7 @@ SeasonSummaryScreen::SeasonSummaryScreen(const World& w, SeasonSummary summary,
   auto* countryLabel = new QLabel(QStringLiteral("País:"), this);
   countryLabel->setBuddy(country_);
   for (const screens::SummaryCountry& c : screens::SummaryCountries(w))
-    country_->addItem(QIcon(FlagPixmap(c.code, ".")), FromUtf8(c.name), c.code);
+    country_->addItem(QIcon(FlagPixmap(c.code, dataDir)), FromUtf8(c.name), c.code);
   country_->setCurrentIndex(country_->findData(summary_.country));
   const bool selector = SummaryShowsCountrySelector(w);
   countryLabel->setVisible(selector);

@@ -2,6 +2,7 @@
 // The end-of-season screen: the finished season's champions of the chosen
 // country and the international winners; "Continuar >>" or Enter goes on.
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 #include "flow/season_summary.h"
@@ -16,7 +17,7 @@ class SeasonSummaryScreen : public QWidget {
   Q_OBJECT
  public:
   SeasonSummaryScreen(const World& w, SeasonSummary summary, std::function<void()> done,
-                      QWidget* parent = nullptr);
+                      const std::filesystem::path& dataDir = ".", QWidget* parent = nullptr);
 
   QListWidget* nationalList() const { return national_; }
   QListWidget* internationalList() const { return international_; }

@@ -21,10 +21,11 @@ QWidget* OpenLineupScreen(const World& w, screens::CommandRunner run,
                           const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done);
 
 // The day just played; `done` on "Continuar >>".
-QWidget* OpenRoundResults(World& w, QWidget* parent, ScreenDone done);
+QWidget* OpenRoundResults(const World& w, const std::filesystem::path& dataDir, QWidget* parent,
+                          ScreenDone done);
 
 // The finished season; `done` on "Continuar >>" or Enter.
-QWidget* OpenSeasonSummary(World& w, const SeasonSummary& summary, QWidget* parent,
-                           ScreenDone done);
+QWidget* OpenSeasonSummary(const World& w, const SeasonSummary& summary,
+                           const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done);
 
 }  // namespace tornelio::ui

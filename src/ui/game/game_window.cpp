@@ -52,14 +52,14 @@ void GameWindow::Follow() {
       PlayMatchDay();
       return;
     case SessionStep::kRoundResults:
-      current_ = OpenRoundResults(*world_, nullptr, [this] {
+      current_ = OpenRoundResults(*world_, folders_.dataDir, nullptr, [this] {
         session_.Continue();
         Follow();
       });
       ShowNotices(current_);
       return;
     case SessionStep::kSeasonSummary:
-      current_ = OpenSeasonSummary(*world_, session_.Summary(), nullptr, [this] {
+      current_ = OpenSeasonSummary(*world_, session_.Summary(), folders_.dataDir, nullptr, [this] {
         session_.StartSeason();
         Follow();
       });
