@@ -55,14 +55,19 @@ fuzz: deps
 	done
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
-# (no benchmarks or tools the tests do not run).
-# The standard library of gcc 12 frees std::stable_sort's buffer in a way
-# AddressSanitizer takes for a new/free mismatch, so that one check is off.
+# (no benchmarks or tools the tests do not run). Instrumented, the build is
+# the slow part: -O1 for the core the tests drive, -O0 for the test programs
+# themselves, which take little of the run but about half the build at -O1.
+# (clang builds faster, but the golden game comes out different under it.)
+# libstdc++ 12 frees std::stable_sort's buffer in a way AddressSanitizer
+# takes for a new/free mismatch, so that one check is off.
 ASAN_BUILD ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) $(CHECK_FLAGS) -DTORNELIO_EXTRAS=OFF \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DTORNELIO_TEST_FLAGS=-O0 \
+	  -DTORNELIO_EXTRAS=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
