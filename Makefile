@@ -5,6 +5,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
+# Optimized, with line tables only (-g1): backtraces still name file and
+# line, and the build takes about a third less time than with full debug
+# information (BUILD_TYPE=Debug gives that).
+RELWITHDEBINFO_FLAGS = -O2 -g1 -DNDEBUG
 
 .PHONY: deps configure build run test bench fuzz sanitize clean
 
@@ -12,7 +16,8 @@ deps:
 	bash scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELWITHDEBINFO_FLAGS)"
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -28,9 +33,9 @@ test: build
 bench: build
 	$(BUILD)/bin/tornelio-bench
 
-# The checks below read their reports' stack traces from line tables only,
-# which keeps their builds and links lighter than the full debug information.
-CHECK_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# The checks below build the same way, each in its own folder.
+CHECK_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELWITHDEBINFO_FLAGS)"
 
 # Fuzzing (clang, libFuzzer): each reader of outside files runs for
 # FUZZ_SECONDS on its seed corpus; a crash or a broken contract fails. The
