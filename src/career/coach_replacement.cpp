@@ -94,8 +94,10 @@ constexpr std::array<std::string_view, 11> kSurnames = {
 
 int CreateCoach(World& w, int club) {
   Coach k{};
-  const std::string name =
-      std::string(kFirstNames[w.rng.Random(11)]) + " " + std::string(kSurnames[w.rng.Random(11)]);
+  // Two statements: the operands of one "+" may be drawn in either order,
+  // and the game must be the same whichever compiler built it.
+  const std::string_view first = kFirstNames[w.rng.Random(11)];
+  const std::string name = std::string(first) + " " + std::string(kSurnames[w.rng.Random(11)]);
   k.nome.assignUtf8(name);
   k.clube = -1;
   k.clubeanterior = -1;
