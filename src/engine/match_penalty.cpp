@@ -82,7 +82,7 @@ int WatchShootout(MatchDay& day, int slot) {
   PenaltyDecisions& decisions = day.penalties ? *day.penalties : automatic;
   std::vector<int> takersA = ShootoutTakers(day, decisions, match, kHomeSide);
   std::vector<int> takersB = ShootoutTakers(day, decisions, match, kAwaySide);
-  Shootout shootout(std::move(takersA), std::move(takersB));
+  Shootout shootout(std::move(takersA), std::move(takersB), slot);
   while (!shootout.finished()) {
     const ShootoutKick kick = shootout.Kick(w.rng);
     decisions.ShowShootoutKick(w, shootout, kick);

@@ -104,8 +104,8 @@ int ShootoutWinnerAfterKick(int round, int side, int goalsA, int goalsB) {
   return 0;
 }
 
-Shootout::Shootout(std::vector<int> takersA, std::vector<int> takersB)
-    : takers_{std::move(takersA), std::move(takersB)} {}
+Shootout::Shootout(std::vector<int> takersA, std::vector<int> takersB, int match)
+    : takers_{std::move(takersA), std::move(takersB)}, match_(match) {}
 
 ShootoutKick Shootout::Kick(Rng& rng) {
   const int side = next_;

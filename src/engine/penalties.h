@@ -83,8 +83,9 @@ int ShootoutWinnerAfterKick(int round, int side, int goalsA, int goalsB);
 // scores with probability 2/3 whoever takes it.
 class Shootout {
  public:
-  // Takers' lists, up to 11 each, used in order and again from the first.
-  Shootout(std::vector<int> takersA, std::vector<int> takersB);
+  // Takers' lists, up to 11 each, used in order and again from the first;
+  // `match` is the slot of the day's match it settles, for the screens.
+  Shootout(std::vector<int> takersA, std::vector<int> takersB, int match = 0);
 
   ShootoutKick Kick(Rng& rng);  // the next kick; call only while !finished()
 
@@ -93,9 +94,11 @@ class Shootout {
   int goals(int side) const { return goals_[side - 1]; }
   int round() const { return round_; }
   const std::vector<int>& takers(int side) const { return takers_[side - 1]; }
+  int match() const { return match_; }
 
  private:
   std::array<std::vector<int>, 2> takers_;
+  int match_ = 0;
   std::array<int, 2> goals_{};
   std::array<int, 2> kicks_{};
   int round_ = 1;

@@ -17,7 +17,12 @@ struct CommandContext {
   double marketMood;               // drawn when the main screen opened
   std::function<void()> resign;    // the session's resignation step
   std::function<void()> accepted;  // called once the check passed, before the operation
+  MatchDayRunner* runner;          // the open match day; null when none is open
 };
+
+// The club an in-match command acts for: the club of the side it names,
+// -1 when there is no such match side.
+int InMatchClub(const World& w, const MatchSide& target);
 
 // A check's answer: "" when allowed, else the refusal message.
 inline std::string Unless(bool allowed, std::string_view message = kActionUnavailable) {
@@ -28,7 +33,8 @@ CommandResult RunCommand(CommandContext& ctx, const Command& command);
 
 // Each command's check, which returns the refusal's message ("" when the
 // command may run) and changes nothing, and its operation. Market commands
-// are in commands_market.cpp, the others in commands_club.cpp.
+// are in commands_market.cpp, the in-match ones in commands_match.cpp, the
+// others in commands_club.cpp.
 std::string Refusal(const CommandContext& ctx, const cmd::Buy& c);
 void Apply(CommandContext& ctx, const cmd::Buy& c, CommandResult& result);
 std::string Refusal(const CommandContext& ctx, const cmd::Offer& c);
@@ -85,5 +91,13 @@ std::string Refusal(const CommandContext& ctx, const cmd::Resign& c);
 void Apply(CommandContext& ctx, const cmd::Resign& c, CommandResult& result);
 std::string Refusal(const CommandContext& ctx, const cmd::Option& c);
 void Apply(CommandContext& ctx, const cmd::Option& c, CommandResult& result);
+std::string Refusal(const CommandContext& ctx, const cmd::SwapPlayers& c);
+void Apply(CommandContext& ctx, const cmd::SwapPlayers& c, CommandResult& result);
+std::string Refusal(const CommandContext& ctx, const cmd::MovePlayer& c);
+void Apply(CommandContext& ctx, const cmd::MovePlayer& c, CommandResult& result);
+std::string Refusal(const CommandContext& ctx, const cmd::Substitute& c);
+void Apply(CommandContext& ctx, const cmd::Substitute& c, CommandResult& result);
+std::string Refusal(const CommandContext& ctx, const cmd::MatchTactics& c);
+void Apply(CommandContext& ctx, const cmd::MatchTactics& c, CommandResult& result);
 
 }  // namespace tornelio

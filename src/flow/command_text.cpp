@@ -14,10 +14,11 @@ namespace tornelio {
 namespace {
 
 constexpr std::array<std::string_view, std::variant_size_v<Command>> kNames = {
-    "buy",         "offer",    "borrow",     "sell",       "unsell",   "auction",      "lend",
-    "unlend",      "end-loan", "buy-loaned", "contract",   "retire",   "shirt",        "ticket",
-    "ticket-ref",  "stadium",  "take-loan",  "repay-loan", "friendly", "store-lineup", "lineup",
-    "auto-lineup", "tactics",  "colours",    "resign",     "option",   "role",         "watch"};
+    "buy",         "offer",    "borrow",     "sell",         "unsell",   "auction",      "lend",
+    "unlend",      "end-loan", "buy-loaned", "contract",     "retire",   "shirt",        "ticket",
+    "ticket-ref",  "stadium",  "take-loan",  "repay-loan",   "friendly", "store-lineup", "lineup",
+    "auto-lineup", "tactics",  "colours",    "resign",       "option",   "role",         "watch",
+    "swap",        "move",     "sub",        "match-tactics"};
 
 auto Fields(cmd::Buy& c) {
   return std::tie(c.player);
@@ -103,6 +104,19 @@ auto Fields(cmd::Role& c) {
 }
 auto Fields(cmd::WatchLeague& c) {
   return std::tie(c.league, c.watched);
+}
+
+auto Fields(cmd::SwapPlayers& c) {
+  return std::tie(c.slot, c.side, c.a, c.b);
+}
+auto Fields(cmd::MovePlayer& c) {
+  return std::tie(c.slot, c.side, c.lineupSlot, c.code);
+}
+auto Fields(cmd::Substitute& c) {
+  return std::tie(c.slot, c.side, c.lineupSlot, c.benchPlace);
+}
+auto Fields(cmd::MatchTactics& c) {
+  return std::tie(c.slot, c.side, c.style, c.marking, c.focus);
 }
 
 bool IsPlain(unsigned char c) {

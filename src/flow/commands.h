@@ -6,10 +6,9 @@
 // ("buy 1234"), the form a recording keeps.
 //
 // The commands act for the club whose turn it is: the current human club,
-// or on the national-team screen the national team it leads. In-match
-// changes (swaps, substitutions) join this list once the match engine has
-// operations for a human coach's changes; the tactics command already
-// serves the in-match window's boxes.
+// or on the national-team screen the national team it leads. The in-match
+// commands act instead for the side of a match they name, while that match
+// is being played and only when the side's club is human.
 
 #include <cstdint>
 #include <optional>
@@ -133,6 +132,35 @@ struct WatchLeague {  // a country of "Visualização ligas", by its entry
   bool watched = true;
 };
 
+// In-match window: side `side` (1 home, 2 away) of match `slot` of the
+// group being played; lineup slots 1..11 (11 the keeper's), bench places
+// 1..7.
+struct SwapPlayers {  // a pitch shirt dropped on another
+  int slot = 0;
+  int side = 0;
+  int a = 0;
+  int b = 0;
+};
+struct MovePlayer {  // a shirt of slots 1..10 dropped on the pitch, at position code `code`
+  int slot = 0;
+  int side = 0;
+  int lineupSlot = 0;
+  int code = 0;
+};
+struct Substitute {  // a bench shirt and a pitch shirt dropped on each other
+  int slot = 0;
+  int side = 0;
+  int lineupSlot = 0;
+  int benchPlace = 0;
+};
+struct MatchTactics {  // the tactics boxes: estilo, marcacao, ataque
+  int slot = 0;
+  int side = 0;
+  int style = 0;
+  int marking = 0;
+  int focus = 0;
+};
+
 }  // namespace cmd
 
 using Command =
@@ -141,7 +169,8 @@ using Command =
                  cmd::BuyLoaned, cmd::Contract, cmd::Retire, cmd::ShirtNumber, cmd::TicketPrice,
                  cmd::ReferencePrices, cmd::StadiumWorks, cmd::TakeLoan, cmd::RepayLoan,
                  cmd::Friendly, cmd::StoreLineup, cmd::CommitLineup, cmd::AutoLineup, cmd::Tactics,
-                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role, cmd::WatchLeague>;
+                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role, cmd::WatchLeague,
+                 cmd::SwapPlayers, cmd::MovePlayer, cmd::Substitute, cmd::MatchTactics>;
 
 // What a command ended in. A refused command (`ok` false) changed nothing
 // and `message` says why; an accepted one ran, and what it led to is in
@@ -153,8 +182,15 @@ struct CommandResult {
   AuctionResult auction;                                             // Auction
   ContractOutcome contract{ContractOutcome::Kind::kRefused, 0, {}};  // Contract
   CommitResult lineup;                                               // CommitLineup
-  int index = -1;  // Retire: the youth player; Friendly: its row
+  int index = -1;  // Retire: the youth player; Friendly: its row; Substitute: its event
 };
+
+// The match side an in-match command changes; nullopt for the others.
+struct MatchSide {
+  int slot = 0;
+  int side = 0;
+};
+std::optional<MatchSide> InMatchSide(const Command& command);
 
 // One line of text (no line break) and back; nullopt for a line that is not
 // a command.

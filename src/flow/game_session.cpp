@@ -157,15 +157,22 @@ void GameSession::Resign() {
 
 CommandResult GameSession::Execute(const Command& command) {
   const bool ntScreen = step_ == SessionStep::kNtScreen;
+  const std::optional<MatchSide> matchSide = InMatchSide(command);
+  const int turnClub = ntScreen ? w_.gs.ntCurrentHumanTeam : w_.gs.humanClub;
   CommandContext ctx{w_,
                      decisions_,
-                     ntScreen ? w_.gs.ntCurrentHumanTeam : w_.gs.humanClub,
+                     matchSide ? InMatchClub(w_, *matchSide) : turnClub,
                      !ntScreen,
                      turns_.marketMood,
                      [this] { Resign(); },
-                     [this, &command] {
-                       if (recorder_) recorder_->CommandRun(command);
-                     }};
+                     [this, &command, inMatch = matchSide.has_value()] {
+                       if (!recorder_) return;
+                       if (inMatch)
+                         recorder_->InMatchCommandRun(command, runner_->Group(), runner_->Clock());
+                       else
+                         recorder_->CommandRun(command);
+                     },
+                     runner_.get()};
   return RunCommand(ctx, command);
 }
 
@@ -228,15 +235,22 @@ void GameSession::OpenMatchDay() {
 }
 
 // The match day is recorded as one step when its runner is first handed
-// out; a replay plays the whole day at once from there.
+// out; a replay plays the day from there, tick by tick, running the
+// recorded in-match commands where they ran.
 MatchDayRunner& GameSession::Runner() {
   if (!matchDayRecorded_) Record("match-day");
   matchDayRecorded_ = true;
   return *runner_;
 }
 
-void GameSession::PlayMatchDay() {
-  Runner().PlayDay();
+// As the runner's PlayDay, with a pause before every tick.
+void GameSession::PlayMatchDay(const std::function<void()>& beforeTick) {
+  MatchDayRunner& runner = Runner();
+  runner.OpenMatchDay();
+  while (!runner.DayClosed()) {
+    if (beforeTick) beforeTick();
+    if (runner.ClockTick().groupEnded) runner.EndOfGroup();
+  }
   FinishMatchDay();
 }
 

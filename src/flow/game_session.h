@@ -6,6 +6,7 @@
 // operation (offers, auctions, penalties, job offers) go to the decision
 // interfaces of `CoachDecisions`.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -101,8 +102,10 @@ class GameSession {
   void Resign();
   // kMatchDay: the runner the match-day screen drives.
   MatchDayRunner& Runner();
-  // kMatchDay: plays the whole day without screens.
-  void PlayMatchDay();
+  // kMatchDay: plays the whole day without screens; `beforeTick`, when
+  // given, runs before every tick of a watched group (a replay's in-match
+  // commands).
+  void PlayMatchDay(const std::function<void()>& beforeTick = {});
   // kMatchDay: the runner closed the day; the results screen opens.
   void FinishMatchDay();
   // kRoundResults: "Continuar >>".

@@ -23,6 +23,7 @@ class Cursor final : public AnswerSource {
 
   bool AtEnd() const { return next_ >= entries_.size(); }
   const ReplayEntry& Take() { return entries_[next_++]; }
+  const ReplayEntry* Peek() const { return AtEnd() ? nullptr : &entries_[next_]; }
 
   std::vector<std::int64_t> Answer(std::string_view kind) override {
     if (AtEnd()) throw ReplayError("a gravação acabou antes da resposta " + std::string(kind));
@@ -40,7 +41,7 @@ class Cursor final : public AnswerSource {
 struct StepRule {
   std::string_view name;
   bool (*allowed)(const GameSession& s);
-  void (*run)(GameSession& s, const ReplayEntry& e);
+  void (*run)(GameSession& s, const ReplayEntry& e, Cursor& cursor);
 };
 
 bool Always(const GameSession&) {
@@ -51,28 +52,43 @@ bool OnTurnScreen(const GameSession& s) {
   return s.Step() == SessionStep::kMainScreen || s.Step() == SessionStep::kNtScreen;
 }
 
+// The in-match commands recorded at the group and clock the match day
+// stands at, which ran before its next tick.
+void RunInMatchCommands(GameSession& s, Cursor& cursor) {
+  const MatchDayRunner& runner = s.Runner();
+  for (const ReplayEntry* e = cursor.Peek(); e != nullptr && e->kind == Kind::kInMatch;
+       e = cursor.Peek()) {
+    if (e->numbers.at(0) != runner.Group() || e->numbers.at(1) != runner.Clock()) return;
+    cursor.Take();
+    const CommandResult result = s.Execute(*e->command);
+    if (!result.ok) throw ReplayError(AtLine(e->line, "comando recusado: " + result.message));
+  }
+}
+
 const std::array<StepRule, 7> kSteps = {{
     {"begin", Always,
-     [](GameSession& s, const ReplayEntry& e) {
+     [](GameSession& s, const ReplayEntry& e, Cursor&) {
        const bool matchDay = !e.numbers.empty() && e.numbers[0] != 0;
        s.Begin({matchDay ? FirstScreenKind::kMatchDay : FirstScreenKind::kMainScreen});
      }},
-    {"begin-loaded", Always, [](GameSession& s, const ReplayEntry&) { s.BeginLoaded(); }},
-    {"turn-start", Always, [](GameSession& s, const ReplayEntry&) { s.RunTurnStart(); }},
-    {"end-turn", OnTurnScreen, [](GameSession& s, const ReplayEntry&) { s.EndTurn(); }},
+    {"begin-loaded", Always, [](GameSession& s, const ReplayEntry&, Cursor&) { s.BeginLoaded(); }},
+    {"turn-start", Always, [](GameSession& s, const ReplayEntry&, Cursor&) { s.RunTurnStart(); }},
+    {"end-turn", OnTurnScreen, [](GameSession& s, const ReplayEntry&, Cursor&) { s.EndTurn(); }},
     {"match-day", [](const GameSession& s) { return s.MatchDayOpen(); },
-     [](GameSession& s, const ReplayEntry&) { s.PlayMatchDay(); }},
+     [](GameSession& s, const ReplayEntry&, Cursor& cursor) {
+       s.PlayMatchDay([&s, &cursor] { RunInMatchCommands(s, cursor); });
+     }},
     {"continue", [](const GameSession& s) { return s.Step() == SessionStep::kRoundResults; },
-     [](GameSession& s, const ReplayEntry&) { s.Continue(); }},
+     [](GameSession& s, const ReplayEntry&, Cursor&) { s.Continue(); }},
     {"start-season", [](const GameSession& s) { return s.Step() == SessionStep::kSeasonSummary; },
-     [](GameSession& s, const ReplayEntry&) { s.StartSeason(); }},
+     [](GameSession& s, const ReplayEntry&, Cursor&) { s.StartSeason(); }},
 }};
 
-void RunStep(GameSession& session, const ReplayEntry& e) {
+void RunStep(GameSession& session, const ReplayEntry& e, Cursor& cursor) {
   for (const StepRule& rule : kSteps) {
     if (rule.name != e.name) continue;
     if (!rule.allowed(session)) throw ReplayError(AtLine(e.line, "passo fora de lugar: " + e.name));
-    rule.run(session, e);
+    rule.run(session, e, cursor);
     return;
   }
   throw ReplayError(AtLine(e.line, "passo desconhecido: " + e.name));
@@ -107,7 +123,7 @@ class Driver {
       const ReplayEntry& e = cursor_.Take();
       switch (e.kind) {
         case Kind::kStep:
-          RunStep(session_, e);
+          RunStep(session_, e, cursor_);
           break;
         case Kind::kCommand:
           RunCommand(e);

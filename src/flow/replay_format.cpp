@@ -8,8 +8,8 @@
 namespace tornelio {
 namespace {
 
-constexpr std::array<std::string_view, 8> kKeywords = {"start", "seed", "session", "step",
-                                                       "cmd",   "ans",  "day",     "end"};
+constexpr std::array<std::string_view, 9> kKeywords = {"start", "seed", "session", "step",    "cmd",
+                                                       "ans",   "day",  "end",     "in-match"};
 
 using Kind = ReplayEntry::Kind;
 
@@ -78,6 +78,12 @@ std::string ParseBody(std::string_view body, ReplayEntry& e) {
     }
     case Kind::kEnd:
       return ParseHashes(tokens, 0, e.hashes) ? "" : "hash inválido";
+    case Kind::kInMatch: {
+      if (tokens.size() < 3 || !ParseNumbers({tokens[0], tokens[1]}, 0, e.numbers))
+        return "número inválido";
+      e.command = ParseCommand(body.substr(tokens[0].size() + tokens[1].size() + 2));
+      return e.command && InMatchSide(*e.command) ? "" : "comando inválido";
+    }
   }
   return "registro desconhecido";
 }
@@ -154,6 +160,10 @@ std::string EntryText(const ReplayEntry& e) {
       AppendNumbers(out, e.numbers);
       break;
     case Kind::kCommand:
+      out += " " + CommandText(*e.command);
+      break;
+    case Kind::kInMatch:
+      AppendNumbers(out, e.numbers);
       out += " " + CommandText(*e.command);
       break;
     case Kind::kDay:

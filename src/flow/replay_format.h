@@ -9,6 +9,10 @@
 //   step <name> [<number>]    a session step: begin, begin-loaded, end-turn,
 //                             match-day, continue, start-season
 //   cmd <command>             a coach's command (CommandText)
+//   in-match <group> <clock> <command>
+//                             an in-match command, run when the match day's
+//                             group `group` (the runner's Group()) stood at
+//                             `clock`, before its next tick
 //   ans <kind> <numbers>      an answer to a decision interface
 //   day <n> <date> <hashes>   after match day n: one hash per saved part
 //   end <hashes>              the final state, when the recording stopped
@@ -29,13 +33,14 @@ namespace tornelio {
 inline constexpr std::string_view kReplayHeader = "tornelio-replay 1";
 
 struct ReplayEntry {
-  enum class Kind { kStart, kSeed, kSession, kStep, kCommand, kAnswer, kDay, kEnd };
+  enum class Kind { kStart, kSeed, kSession, kStep, kCommand, kAnswer, kDay, kEnd, kInMatch };
   Kind kind = Kind::kStart;
   int line = 0;                       // in the file, the header being line 1
   std::string name;                   // step name, answer kind, day's date
-  std::vector<std::int64_t> numbers;  // seed, step argument, answer, session state, day number
+  std::vector<std::int64_t> numbers;  // seed, step argument, answer, session state, day number,
+                                      // in-match group and clock
   std::vector<std::uint64_t> hashes;  // start, day, end
-  std::optional<Command> command;
+  std::optional<Command> command;     // cmd, in-match
 };
 
 struct ParsedRecording {

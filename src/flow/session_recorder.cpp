@@ -54,6 +54,12 @@ void SessionRecorder::CommandRun(const Command& command) {
   Write(entry);
 }
 
+void SessionRecorder::InMatchCommandRun(const Command& command, int group, int clock) {
+  ReplayEntry entry = Entry(Kind::kInMatch, {}, {group, clock});
+  entry.command = command;
+  Write(entry);
+}
+
 void SessionRecorder::Day(const World& w) {
   Write(Entry(Kind::kDay, FormatDate(Today(w)), {++days_}, PartHashes(w)));
 }

@@ -25,6 +25,8 @@ class SessionRecorder final : public AnswerSink {
   void Start(const World& w, std::uint64_t seed, const std::vector<std::int64_t>& sessionState);
   void Step(std::string_view name, const std::vector<std::int64_t>& numbers = {});
   void CommandRun(const Command& command);
+  // An in-match command, run at `clock` of the match day's group `group`.
+  void InMatchCommandRun(const Command& command, int group, int clock);
   // After a match day: its number in the recording, today's date, the hash
   // of each saved part.
   void Day(const World& w);

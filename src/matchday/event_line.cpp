@@ -54,10 +54,11 @@ bool IsSendOff(const MatchEvent& e) {
 
 }  // namespace
 
+// Ticks count half-minutes; the first tick of a half would round to minute
+// 0, which a clock never shows, so it is minute 1.
 int MinuteOf(int tick) {
-  if (tick == 1) return 1;
-  return static_cast<int>(
-      Round((tick < kSecondHalfTick ? tick : tick - (kSecondHalfTick - 1)) / 2.0));
+  const int ofHalf = tick < kSecondHalfTick ? tick : tick - (kSecondHalfTick - 1);
+  return ofHalf == 1 ? 1 : static_cast<int>(Round(ofHalf / 2.0));
 }
 
 int MatchMinute(int tick) {
@@ -109,15 +110,21 @@ std::string_view EventIcon(const MatchEvent& e) {
   }
 }
 
+EventLineParts ShownEventParts(const World& w, int eventIndex, bool bold) {
+  const MatchEvent& e = w.matchEvents[eventIndex];
+  return {fmt::format("{} {}'", EventText(w, e), MinuteOf(e.tick)), EventColour(e),
+          bold && e.club == w.jogos[e.match].mandante};
+}
+
 EventLine ShowEvent(const World& w, int eventIndex, bool bold, bool sounds) {
   const MatchEvent& e = w.matchEvents[eventIndex];
-  const bool boldLine = bold && e.club == w.jogos[e.match].mandante;
+  const EventLineParts parts = ShownEventParts(w, eventIndex, bold);
   EventLine line;
   line.slot = e.match;
+  line.event = eventIndex;
   line.html =
-      fmt::format("<FONT color=\"{}\" size=\"11\" face=\"Arial\"><shad>{}{} {}'{}</shad></font>",
-                  EventColour(e), boldLine ? "<b>" : "", EventText(w, e), MinuteOf(e.tick),
-                  boldLine ? "</b>" : "");
+      fmt::format("<FONT color=\"{}\" size=\"11\" face=\"Arial\"><shad>{}{}{}</shad></font>",
+                  parts.colour, parts.bold ? "<b>" : "", parts.text, parts.bold ? "</b>" : "");
   line.icon = EventIcon(e);
   if (sounds) line.sound = GoalSound(w, e);
   line.humanSendOff = IsSendOff(e) && IsHuman(w, e.club);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "career/coach_records.h"
@@ -7,6 +8,7 @@
 #include "competitions/tables.h"
 #include "engine/match_engine.h"
 #include "matchday/results.h"
+#include "matchday/shown_statistics.h"
 #include "world/event_codes.h"
 #include "world/money.h"
 #include "world/squad.h"
@@ -14,8 +16,6 @@
 namespace tornelio {
 
 namespace {
-
-constexpr int kCounterAttack = 2;  // "Contra-ataque (retranca)"
 
 bool HasPerformanceRecord(int code) {
   return (code >= 1 && code <= 6) || code == kEvSuperCup;
@@ -54,12 +54,6 @@ void EmptyBench(World& w, int lineup) {
   if (lineup < 0 || lineup >= static_cast<int>(w.matchLineups.size())) return;
   std::fill(std::begin(w.matchLineups[lineup].reserva), std::end(w.matchLineups[lineup].reserva),
             0);
-}
-
-int LoserSide(const Match& m) {
-  if (m.gols[0] < m.gols[1]) return 0;
-  if (m.gols[1] < m.gols[0]) return 1;
-  return -1;
 }
 
 // A player who came on took part in the match, so he recovers as one.
@@ -107,14 +101,9 @@ void AdjustShownStatistics(const World& w, Match& m) {
   for (int side = 0; side < 2; ++side) {
     if (m.chutes[side] == 0) m.chutes[side] = 1;
   }
-  const int loser = LoserSide(m);
-  if (loser >= 0) m.posse[loser] = static_cast<int32>(Round(m.posse[loser] * 0.9));
-  const int clubs[2] = {m.mandante, m.visitante};
-  for (int side = 0; side < 2; ++side) {
-    if (w.clubs[clubs[side]].estilo == kCounterAttack) {
-      m.posse[side] = static_cast<int32>(Round(m.posse[side] * 0.7));
-    }
-  }
+  const std::array<int32, 2> possession = ShownPossession(w, m);
+  m.posse[0] = possession[0];
+  m.posse[1] = possession[1];
 }
 
 void RecoverEnergy(World& w, int player) {

@@ -7,6 +7,7 @@
 #include "matchday/grades.h"
 #include "matchday/player_stats.h"
 #include "matchday/results.h"
+#include "matchday/shown_statistics.h"
 #include "world/event_codes.h"
 
 namespace tornelio {
@@ -41,8 +42,7 @@ MatchReport BuildReport(const World& w, const Match& m, int group) {
   std::copy(std::begin(m.posicoes2), std::end(m.posicoes2), r.posicoes2);
   const int clubs[2] = {m.mandante, m.visitante};
   for (int side = 0; side < 2; ++side) {
-    r.stats[side] = {m.posse[side],         m.desarmes[side], m.chutes[side],
-                     m.passeserrados[side], m.faltas[side],   m.passes[side]};
+    r.stats[side] = StatsOf(m, side);
     const Club& club = w.clubs[clubs[side]];
     r.estilo[side] = club.estilo;
     r.ataque[side] = club.ataque;

@@ -6,12 +6,6 @@ namespace tornelio {
 
 namespace {
 
-constexpr std::string_view kFirstHalf = "1º tempo";
-constexpr std::string_view kHalfTimeLabel = "Intervalo";
-constexpr std::string_view kSecondHalf = "2º tempo";
-constexpr std::string_view kStoppageLabel = "Acréscimos";
-constexpr std::string_view kFullTime = "Fim de Jogo";
-
 bool Regular(const World& w, const Match& m) {
   return !LineupOf(w, m, kHomeSide).irregular && !LineupOf(w, m, kAwaySide).irregular;
 }
@@ -99,7 +93,7 @@ void MatchDayRunner::HalfTime(ClockUpdate& update) {
     }
   }
   update.clearLines = true;
-  update.labels.push_back(kSecondHalf);
+  update.labels.push_back(kSecondHalfLabel);
   update.resetProgress = true;
 }
 
@@ -108,7 +102,7 @@ ClockUpdate MatchDayRunner::ClockTick() {
   if (clock_ == 0) KickOffSlots(day_, matchCount_);
   update.clock = ++clock_;
   if (clock_ == 1) {
-    update.labels.push_back(kFirstHalf);
+    update.labels.push_back(kFirstHalfLabel);
     update.minute = 1;
   }
   std::vector<int> events;
@@ -121,11 +115,10 @@ ClockUpdate MatchDayRunner::ClockTick() {
   if (clock_ == kHalfTimeClock) HalfTime(update);
   if (clock_ == kLastRegularTick) update.labels.push_back(kStoppageLabel);
   if (clock_ == kMaxTicks) {
-    update.labels.push_back(kFullTime);
+    update.labels.push_back(kFullTimeLabel);
     clock_ = 0;
     update.groupEnded = true;
     if (w_.gs.opsom) update.sounds.push_back("fimjogo");
-    EndOfGroup();
   }
   return update;
 }
@@ -156,8 +149,7 @@ void MatchDayRunner::MoveOn() {
 void MatchDayRunner::PlayDay() {
   OpenMatchDay();
   while (!dayClosed_) {
-    while (!ClockTick().groupEnded) {
-    }
+    if (ClockTick().groupEnded) EndOfGroup();
   }
 }
 

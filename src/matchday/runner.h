@@ -22,6 +22,13 @@ namespace tornelio {
 inline constexpr int kLastRegularTick = 182;  // from here on a match may be over
 inline constexpr int kHalfTimeClock = 92;
 
+// The period labels of the match-day screen.
+inline constexpr std::string_view kFirstHalfLabel = "1º tempo";
+inline constexpr std::string_view kHalfTimeLabel = "Intervalo";
+inline constexpr std::string_view kSecondHalfLabel = "2º tempo";
+inline constexpr std::string_view kStoppageLabel = "Acréscimos";
+inline constexpr std::string_view kFullTimeLabel = "Fim de Jogo";
+
 // Tick interval in milliseconds of a watched group.
 int TickInterval(const GameState& gs, bool humanPlays);
 
@@ -47,7 +54,7 @@ void SetUpTestMatch(World& w, int slot, int home, int away);
 std::string GroupTitle(const World& w, int groupKey);
 
 // The in-match window the screen opens for a club of a match.
-struct InMatchWindow {
+struct InMatchWindowRequest {
   int slot = 0;
   int club = -1;
 };
@@ -60,14 +67,21 @@ struct ClockUpdate {
   bool resetProgress = false;
   bool clearLines = false;  // half-time clears every event line and icon
   std::vector<EventLine> events;
-  std::vector<std::string_view> sounds;  // in order, only with sounds on
-  std::vector<InMatchWindow> windows;    // opened in order, the clock stopped
-  bool groupEnded = false;
+  std::vector<std::string_view> sounds;       // in order, only with sounds on
+  std::vector<InMatchWindowRequest> windows;  // opened in order, the clock stopped
+  bool groupEnded = false;                    // full time: the caller runs EndOfGroup
+};
+
+// A match of the group settled by a penalty shootout, and its score.
+struct ShootoutScore {
+  int slot = 0;
+  int goalsA = 0;  // club A: the home club of the slot
+  int goalsB = 0;
 };
 
 // How a finished group ended, for the screen: the slots settled by penalties.
 struct GroupEnd {
-  std::vector<int> shootouts;
+  std::vector<ShootoutScore> shootouts;
 };
 
 class MatchDayRunner {
@@ -84,7 +98,9 @@ class MatchDayRunner {
   // Sets up the slots of `group`. False when it has no match today.
   bool PlayGroup(int group);
 
-  // One timer event of the watched group.
+  // One timer event of the watched group. At full time the clock goes back
+  // to 0 and the update says the group ended; the caller then shows the
+  // final scores and runs EndOfGroup.
   ClockUpdate ClockTick();
 
   // Plays the set-up group at once, without screens.
@@ -128,8 +144,8 @@ class MatchDayRunner {
   void SetUpTournamentSlot(int slot, const TournamentGame& game);
   void ShowEvents(const std::vector<int>& events, ClockUpdate& update);
   void HalfTime(ClockUpdate& update);
-  void SettleTies(std::vector<int>& shootouts);
-  void SettleTournamentGames(std::vector<int>& shootouts);
+  void SettleTies(std::vector<ShootoutScore>& shootouts);
+  void SettleTournamentGames(std::vector<ShootoutScore>& shootouts);
   void Shootout(int slot, ShootoutKind kind, int firstLeg);
   void FinishGroup(GroupEnd& end);
   void CloseTies(int phase);

@@ -42,7 +42,7 @@ void MatchDayRunner::Shootout(int slot, ShootoutKind kind, int firstLeg) {
     WritePenalties(w_.fixtures[firstLeg], m.penaltisdisputa[1], m.penaltisdisputa[0]);
 }
 
-void MatchDayRunner::SettleTies(std::vector<int>& shootouts) {
+void MatchDayRunner::SettleTies(std::vector<ShootoutScore>& shootouts) {
   for (int slot = 1; slot <= matchCount_; ++slot) {
     const Match& m = w_.jogos[slot];
     if (m.jogo < 0) continue;
@@ -52,14 +52,14 @@ void MatchDayRunner::SettleTies(std::vector<int>& shootouts) {
     if (competitions::DecideTie(leg1.homeGoals, leg1.awayGoals, m.gols[0], m.gols[1]) != 0)
       continue;
     Shootout(slot, ShootoutKind::kTwoLeggedTie, first);
-    shootouts.push_back(slot);
+    shootouts.push_back({slot, m.penaltisdisputa[0], m.penaltisdisputa[1]});
   }
 }
 
 // The knockout games of the club world championship and the national-team
 // tournaments: a draw goes to penalties at once, and every result into its
 // record before the day's close moves the competition on.
-void MatchDayRunner::SettleTournamentGames(std::vector<int>& shootouts) {
+void MatchDayRunner::SettleTournamentGames(std::vector<ShootoutScore>& shootouts) {
   const ShootoutKind kind = w_.gs.phase == kEvClubWorld ? ShootoutKind::kClubWorldCup
                                                         : ShootoutKind::kNationalTeamTournament;
   for (int slot = 1; slot <= matchCount_; ++slot) {
@@ -68,7 +68,7 @@ void MatchDayRunner::SettleTournamentGames(std::vector<int>& shootouts) {
     const Match& m = w_.jogos[slot];
     if (m.gols[0] == m.gols[1]) {
       Shootout(slot, kind, -1);
-      shootouts.push_back(slot);
+      shootouts.push_back({slot, m.penaltisdisputa[0], m.penaltisdisputa[1]});
     }
     RecordTournamentGame(w_, record, m);
   }

@@ -6,6 +6,7 @@
 #include "competitions/nt_texts.h"
 #include "competitions/nt_tournament.h"
 #include "matchday/runner.h"
+#include "world/brazil_states.h"
 #include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
@@ -66,6 +67,16 @@ std::string NtTitle(const World& w) {
   return competitions::NtTournamentTitle(code) + " - " + stageName;
 }
 
+// A state's championship: its double round robin, then the two final legs
+// (rounds 6 and 7).
+std::string StateTitle(const World& w, int state) {
+  constexpr int kStateGroupRounds = 5;
+  const std::string name = "Campeonato " + std::string(StateAdjective(state));
+  const int round = w.gs.stateRound;
+  if (round <= kStateGroupRounds) return name + TurnAndRound(w.gs.stateTurn, round);
+  return fmt::format("{} - Final - {}º jogo", name, round - kStateGroupRounds);
+}
+
 // The leg is the turn of today's super-cup fixtures.
 std::string SuperCupTitle(const World& w) {
   const Date today = Today(w);
@@ -86,6 +97,8 @@ std::string GroupTitle(const World& w, int groupKey) {
     case kEvCup:
       return "Copa " + Country(w, groupKey) +
              KnockoutStage(kCupFinalRound - gs.cupRound, gs.cupLeg);
+    case kEvState:
+      return StateTitle(w, groupKey);
     case kEvCont1:
     case kEvCont2:
       return ContinentalTitle(w, groupKey);

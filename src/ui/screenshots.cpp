@@ -13,13 +13,18 @@
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
 #include "ui/game/game_screenshots.h"
+#include "ui/match/in_match_screenshots.h"
+#include "ui/match/match_day_screenshots.h"
+#include "ui/match/penalty_screenshots.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/menu_entry.h"
 #include "ui/new_game/new_game_flow.h"
 #include "ui/options/colours_screen.h"
 #include "ui/options/options_screen.h"
+#include "ui/rounds/round_screenshots.h"
 #include "ui/saved_games/load_screen.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/tables/table_screenshots.h"
 
 namespace tornelio::ui {
 namespace {
@@ -96,6 +101,11 @@ void RegisterAllScreenshots() {
     });
   });
   AddDayScreenshots();
+  AddMatchDayScreenshots();
+  AddRoundScreenshots();
+  AddInMatchScreenshots();
+  AddPenaltyScreenshots();
+  AddTableScreenshots();
 }
 
 }  // namespace tornelio::ui

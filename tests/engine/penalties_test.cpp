@@ -161,8 +161,9 @@ class RecordingDecisions final : public PenaltyDecisions {
     orderedBy.push_back(club);
     return {c.begin(), c.end()};
   }
-  void ShowShootoutKick(const World&, const Shootout&, const ShootoutKick&) override {
+  void ShowShootoutKick(const World&, const Shootout& shootout, const ShootoutKick&) override {
     ++kicksShown;
+    shownMatch = shootout.match();
   }
   void ShowShootoutEnd(const World&, const Shootout&, const std::string& text) override {
     endText = text;
@@ -172,6 +173,7 @@ class RecordingDecisions final : public PenaltyDecisions {
   std::vector<PenaltyKick> shown;
   std::vector<int> orderedBy;
   int kicksShown = 0;
+  int shownMatch = -1;
   std::string endText;
 };
 
@@ -223,6 +225,7 @@ TEST(WatchShootout, HumanClubsOrderTheirTakersAndTheScoreIsStored) {
   EXPECT_EQ(m.disputa, 1);
   EXPECT_GT(m.penaltisdisputa[winner - 1], m.penaltisdisputa[2 - winner]);
   EXPECT_GE(decisions.kicksShown, 6);
+  EXPECT_EQ(decisions.shownMatch, 1);
   EXPECT_EQ(decisions.endText,
             e.w.clubs[ClubOf(m, winner)].nome.utf8() + std::string(kShootoutWinnerSuffix));
 }

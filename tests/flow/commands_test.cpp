@@ -497,6 +497,10 @@ TEST(CommandText, EveryCommandSurvivesItsLine) {
       cmd::Option{"cor1", "$00FF00"},
       cmd::Role{12, 2},
       cmd::WatchLeague{3, false},
+      cmd::SwapPlayers{4, 2, 11, 1},
+      cmd::MovePlayer{4, 1, 9, 20},
+      cmd::Substitute{40, 2, 3, 7},
+      cmd::MatchTactics{1, 1, 2, 1, 0},
   };
   for (const Command& command : commands) {
     const std::string line = CommandText(command);
@@ -527,6 +531,8 @@ TEST(CommandText, ALineThatIsNoCommandIsRefused) {
       "friendly 1 2 2",
       "resign now",
       "retire 1  0",
+      "sub 1 1 3",
+      "swap 1 1 2 3 4",
   };
   for (const char* line : lines)
     EXPECT_FALSE(ParseCommand(line).has_value()) << line;

@@ -19,13 +19,7 @@ class GameSessionTest : public ::testing::Test {
  protected:
   void Build(std::vector<HumanCoachChoice> coaches) {
     db_.AddClubs(kBrasil, "Bra", 24);
-    NewGameOptions options;
-    options.dataDir = db_.dir();
-    options.settingsFile = db_.settingsFile();
-    options.seed = 3;
-    options.countries = {kBrasil};
-    options.coaches = std::move(coaches);
-    NewGameResult result = BuildNewGame(options);
+    NewGameResult result = BuildNewGame(db_.OneCountryGame(kBrasil, 3, std::move(coaches)));
     ASSERT_TRUE(result.world) << result.error;
     world_ = std::move(result.world);
     session_ = std::make_unique<GameSession>(*world_, coach_.Decisions());

@@ -19,13 +19,8 @@ TEST(ResignCommand, TheCoachLeavesAndTheNextTurnFollows) {
   testing::TestDatabase db;
   db.AddClubs(kBrasil, "Bra", 24);
   {
-    NewGameOptions options;
-    options.dataDir = db.dir();
-    options.settingsFile = db.settingsFile();
-    options.seed = 3;
-    options.countries = {kBrasil};
-    options.coaches = {{"Ana", "Bra 19"}, {"Bia", "Bra 18"}};
-    NewGameResult game = BuildNewGame(options);
+    NewGameResult game =
+        BuildNewGame(db.OneCountryGame(kBrasil, 3, {{"Ana", "Bra 19"}, {"Bia", "Bra 18"}}));
     ASSERT_TRUE(game.world) << game.error;
     World& w = *game.world;
     AutomaticCoach coach;

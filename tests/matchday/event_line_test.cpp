@@ -11,8 +11,9 @@ namespace {
 using testing::MatchdayWorld;
 
 TEST(MinuteOf, EachHalfCountsItsOwnMinutes) {
-  const std::pair<int, int> cases[] = {{1, 1},  {2, 1},  {4, 2},    {90, 45},
-                                       {94, 1}, {96, 2}, {182, 45}, {190, 49}};
+  // The first tick of either half is its first minute, never minute 0.
+  const std::pair<int, int> cases[] = {{1, 1},  {2, 1},  {3, 2},  {4, 2},    {90, 45},
+                                       {93, 1}, {94, 1}, {96, 2}, {182, 45}, {190, 49}};
   for (const auto& [tick, minute] : cases)
     EXPECT_EQ(MinuteOf(tick), minute) << "tick " << tick;
 }

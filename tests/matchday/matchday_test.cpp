@@ -114,7 +114,7 @@ TEST(MatchDay, FriendlyDayPlaysTheBookedFriendlies) {
   ASSERT_FALSE(runner.DayClosed()) << "friendlies are watched";
   EXPECT_EQ(dw.w.jogos[1].substituicoes[0], 5);
   while (!runner.DayClosed())
-    runner.ClockTick();
+    if (runner.ClockTick().groupEnded) runner.EndOfGroup();
   EXPECT_TRUE(dw.w.fixtures[fixture].played);
   EXPECT_TRUE(dw.w.friendlies[0].encerrado);
   EXPECT_EQ(dw.w.matchLineups.size(), 2u) << "only the two clubs of the friendly get lineups";
@@ -182,6 +182,8 @@ TEST(MatchDay, WatchedGroupRunsOnTheClock) {
       case 190:
         EXPECT_EQ(u.labels, Labels{"Fim de Jogo"});
         EXPECT_TRUE(has("fimjogo"));
+        EXPECT_FALSE(runner.DayClosed()) << "the screen shows full time before the group ends";
+        runner.EndOfGroup();
         break;
       default:
         EXPECT_TRUE(u.labels.empty()) << "tick " << tick;
@@ -285,12 +287,14 @@ TEST(GroupTitle, CompetitionStageAndRound) {
       {4, 1, 6, 1, 2, "Copa dos Campeões - Semi-final - 1º jogo"},
       {6, 1, 7, 2, 2, "Liga Europa da UEFA - Final - 2º jogo"},
       {0, 1, 1, 1, 0, "Amistosos"},
+      {3, 2, 4, 1, 25, "Campeonato Paulista - 2º turno - 4ª rodada"},
+      {3, 2, 7, 1, 18, "Campeonato Carioca - Final - 2º jogo"},
   };
   for (const Case& c : cases) {
     DayWorld dw(c.phase);
     GameState& gs = dw.w.gs;
-    gs.leagueTurn = gs.cont1Turn = gs.cont2Turn = c.turn;
-    gs.leagueRound = gs.cupRound = gs.cont1Round = gs.cont2Round = c.round;
+    gs.leagueTurn = gs.cont1Turn = gs.cont2Turn = gs.stateTurn = c.turn;
+    gs.leagueRound = gs.cupRound = gs.cont1Round = gs.cont2Round = gs.stateRound = c.round;
     gs.cupLeg = gs.cont1Leg = gs.cont2Leg = c.leg;
     EXPECT_EQ(GroupTitle(dw.w, c.key), c.title);
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main_screen_world.h"
+#include "world/squad.h"
 
 namespace tornelio::screens {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "files/team_file.h"
 #include "files/team_test_support.h"
+#include "setup/new_game.h"
 
 namespace tornelio::testing {
 
@@ -46,6 +47,18 @@ class TestDatabase {
     std::filesystem::create_directories(dir() / "teams");
     EXPECT_TRUE(WriteClubFile(dir() / "teams" / (stem + ".t11"), club));
     return stem;
+  }
+
+  // The options of a new game of this database's clubs of `country`.
+  NewGameOptions OneCountryGame(int country, std::uint64_t seed,
+                                std::vector<HumanCoachChoice> coaches) const {
+    NewGameOptions options;
+    options.dataDir = dir();
+    options.settingsFile = settingsFile();
+    options.seed = seed;
+    options.countries = {country};
+    options.coaches = std::move(coaches);
+    return options;
   }
 
   // `count` clubs named "<name> 1".."<name> count", levels cycling 1..20.

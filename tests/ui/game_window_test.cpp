@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include "ui/day/lineup_screen.h"
 #include "ui/game/main_screen.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/tables/table_screen.h"
 #include "world/countries.h"
 
 namespace tornelio::ui {
@@ -28,7 +30,7 @@ namespace {
 constexpr int kFourFourTwo = 4;  // the formation box's item; formations count from 1
 
 // Answers every message box while it lives: "OK", else the given answer to a
-// question; closes the notice screens with their default button. The titles
+// question; closes the notice and match screens with their default button. The titles
 // seen are kept.
 class BoxAnswerer {
  public:
@@ -45,12 +47,15 @@ class BoxAnswerer {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) {
       if (qobject_cast<QDialog*>(modal) == nullptr) return;
+      // The default button, else "Automático" (the takers' order).
       for (QPushButton* b : modal->findChildren<QPushButton*>()) {
-        if (!b->isDefault()) continue;
+        if (!b->isDefault() || !b->isEnabled()) continue;
         titles_ << modal->windowTitle();
         b->click();
         return;
       }
+      for (QPushButton* b : modal->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Automático") && b->isEnabled()) b->click();
       return;
     }
     titles_ << box->windowTitle();
@@ -107,6 +112,7 @@ class GameWindowTest : public ::testing::Test {
     NewGameResult result = BuildNewGame(options);
     ASSERT_TRUE(result.world) << result.error;
     game_ = OpenNewGameWindow(std::move(result.world), result.first, Folders(), &menu_, nullptr);
+    game_->setPace(kInstantMatchDay, PenaltyPace::Instant());
     Settle();
   }
 
@@ -114,9 +120,14 @@ class GameWindowTest : public ::testing::Test {
   World& w() { return game_->world(); }
   MainScreen* mainScreen() { return game_->mainScreen(); }
 
-  // Lets the zero-time timers run: the turn's start events.
-  static void Settle() {
+  // Lets the zero-time timers run: the turn's start events, and a match
+  // day's clock to its end.
+  void Settle() {
     for (int i = 0; i < 5; ++i)
+      QApplication::processEvents();
+    for (int guard = 0;
+         guard < 100000 && game_ != nullptr && game_->session().Step() == SessionStep::kMatchDay;
+         ++guard)
       QApplication::processEvents();
   }
 
@@ -180,6 +191,7 @@ TEST_F(GameWindowTest, DaysPlayedSavedAndLoadedGoOnTheSameScreen) {
   ASSERT_TRUE(LoadGame(*loaded, db_.dir(), "carreira.s11").ok);
   delete game_;
   game_ = OpenLoadedGameWindow(std::move(loaded), Folders(), &menu_);
+  game_->setPace(kInstantMatchDay, PenaltyPace::Instant());
   Settle();
   ASSERT_EQ(game_->session().Step(), SessionStep::kMainScreen);
   ASSERT_NE(mainScreen(), nullptr);
@@ -187,6 +199,33 @@ TEST_F(GameWindowTest, DaysPlayedSavedAndLoadedGoOnTheSameScreen) {
   EXPECT_EQ(w().gs.currentDay, day);
   EXPECT_EQ(mainScreen()->model().Club(), club);
   PlayDay();
+}
+
+TEST_F(GameWindowTest, RoundResultsOpenTheLeagueTables) {
+  QPushButton* standings = nullptr;
+  {
+    BoxAnswerer boxes;
+    Start({{"Ana", "Bra 19"}});
+    for (int day = 0; day < 10 && standings == nullptr; ++day) {
+      PlayTurn();
+      QPushButton* shown = ButtonOf(game_->currentScreen(), QStringLiteral("Classificação"));
+      if (shown != nullptr && shown->isVisibleTo(game_->currentScreen()))
+        standings = shown;
+      else
+        ContinueResults();
+    }
+  }
+  ASSERT_NE(standings, nullptr) << "a league day's results";
+  EXPECT_TRUE(standings->isEnabled());
+  QString opened;
+  QTimer::singleShot(20, [&opened] {
+    auto* table = qobject_cast<TableScreen*>(QApplication::activeModalWidget());
+    if (table == nullptr) return;
+    opened = table->heading()->text();
+    table->reject();
+  });
+  standings->click();
+  EXPECT_EQ(opened, QStringLiteral("Camp. Brasileiro"));
 }
 
 TEST_F(GameWindowTest, TwoCoachesTakeTheirTurnsOnOneScreen) {

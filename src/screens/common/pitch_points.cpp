@@ -1,5 +1,6 @@
 #include "screens/common/pitch_points.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/position_codes.h"
@@ -42,6 +43,16 @@ constexpr std::array<PitchPoint, kPositionCodes> kPoints = {{
 
 PitchPoint PitchPointOf(int code) {
   return IsValidCode(code) ? kPoints[code - 1] : PitchPoint{};
+}
+
+int CodeAt(PitchPoint point) {
+  auto distance = [&point](const PitchPoint& p) {
+    return (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y);
+  };
+  const auto nearest = std::min_element(
+      kPoints.begin(), kPoints.end(),
+      [&distance](const PitchPoint& a, const PitchPoint& b) { return distance(a) < distance(b); });
+  return static_cast<int>(nearest - kPoints.begin()) + 1;
 }
 
 }  // namespace tornelio::screens

@@ -14,4 +14,10 @@ struct PitchPoint {
 // The point of code 1..25; the centre for any other value.
 PitchPoint PitchPointOf(int code);
 
+// The code whose area holds a point of the drawing (fractions as above):
+// each code's area is the cell of the points nearer to its own point than
+// to any other code's, so every point of the pitch belongs to one code (on
+// a boundary, the lower code).
+int CodeAt(PitchPoint point);
+
 }  // namespace tornelio::screens

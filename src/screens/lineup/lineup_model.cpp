@@ -27,13 +27,6 @@ constexpr std::array<Rgb, 3> kMoraleColours = {{
     {70, 200, 90},   // 3 content
 }};
 
-std::string Characteristics(const Player& p) {
-  auto code = [](int c) {
-    return c >= 0 && c < kCharacteristicCount ? std::string(kCharacteristicCodes[c]) : "";
-  };
-  return code(p.caracteristica1) + "/" + code(p.caracteristica2);
-}
-
 std::string RoleName(const Player& p) {
   if (p.posicao < 0 || p.posicao >= kPositionCount || p.funcaojog < 0 || p.funcaojog > 4) return "";
   return std::string(kRoleNames[p.posicao][p.funcaojog]);
@@ -74,18 +67,7 @@ int LineupModel::ShirtOf(int player) const {
 }
 
 Shirt LineupModel::ShirtAt(int shirt) const {
-  Shirt s;
-  s.player = shirts_.players[shirt];
-  s.code = shirt < kPitchShirts ? shirts_.positions[shirt] : 0;
-  if (s.player <= 0) return s;
-  const Player& p = w_.players[s.player];
-  s.name = p.nome.utf8();
-  s.number = p.numero;
-  s.energy = std::to_string(p.energia) + "%";
-  if (s.code > 0) s.improvised = OutOfPositionHint(w_, s.player, s.code);
-  s.tooltip = "Energia:" + std::to_string(p.energia) + "% Força:" + std::to_string(p.forca) + " " +
-              Characteristics(p);
-  return s;
+  return MakeShirt(w_, shirts_.players[shirt], shirt < kPitchShirts ? shirts_.positions[shirt] : 0);
 }
 
 std::vector<Shirt> LineupModel::Shirts() const {
@@ -121,7 +103,7 @@ void LineupModel::RefreshRows() {
     row.side = p.lado ? "E" : "D";
     row.value = FormatMoneyShort(MoneyToUnits(p.passe));
     row.goals = p.gols;
-    row.characteristics = Characteristics(p);
+    row.characteristics = CharacteristicsText(p);
     row.age = p.idade;
     row.morale = kMoraleColours[std::clamp(p.moral, 1, 3) - 1];
     rows_.push_back(std::move(row));

@@ -9,6 +9,7 @@
 #include "matchday/tactics.h"
 #include "screens/common/command_runner.h"
 #include "screens/common/rgb.h"
+#include "screens/common/shirt.h"
 #include "world/world.h"
 
 namespace tornelio::screens {
@@ -40,17 +41,6 @@ struct LineupRow {
   std::string characteristics;  // "Arm/Pas"
   int age = 0;
   Rgb morale;  // green content, yellow normal, red unhappy
-};
-
-// One shirt; an empty shirt has player 0 and no texts.
-struct Shirt {
-  int player = 0;
-  int code = 0;  // position code of a pitch shirt, 0 on the bench
-  std::string name;
-  int number = 0;
-  std::string energy;      // "87%"
-  std::string improvised;  // the out-of-position mark, in kImprovisedColour
-  std::string tooltip;     // "Energia:87% Força:70 Arm/Pas"
 };
 
 struct RoleChoice {

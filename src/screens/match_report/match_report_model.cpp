@@ -5,45 +5,13 @@
 
 #include "engine/match_engine.h"
 #include "engine/rating.h"
-#include "matchday/event_line.h"
 #include "matchday/lineup_screen.h"
+#include "screens/common/event_lines.h"
 #include "screens/common/report_stats.h"
 #include "world/money_format.h"
 
 namespace tornelio::screens {
 namespace {
-
-bool ChangesScore(int kind) {
-  return kind == kShotOnTarget || kind == kFreeKickGoal || kind == kPenaltyGoal || kind == kOwnGoal;
-}
-
-// The side the event shows on: its club's.
-int SideOf(const MatchReport& r, const MatchEvent& e) {
-  return e.club == r.mandante ? 0 : 1;
-}
-
-std::vector<ReportLine> Lines(const World& w, const MatchReport& r,
-                              const std::vector<MatchEvent>& events) {
-  std::vector<ReportLine> lines;
-  int goals[2] = {0, 0};
-  for (const MatchEvent& e : events) {
-    const std::string icon(EventIcon(e));
-    if (icon.empty()) continue;
-    const int side = SideOf(r, e);
-    std::string text;
-    if (ChangesScore(e.kind)) {
-      // An own goal counts for the other side.
-      ++goals[e.kind == kOwnGoal ? 1 - side : side];
-      text = std::to_string(goals[0]) + "x" + std::to_string(goals[1]) + " - " + EventText(w, e) +
-             " - " + std::to_string(MinuteOf(e.tick)) + "' - " +
-             (e.tick < kSecondHalfTick ? "1º" : "2º");
-    } else {
-      text = EventText(w, e) + " " + std::to_string(MinuteOf(e.tick)) + "'";
-    }
-    lines.push_back({side, icon, text, std::string(EventColour(e))});
-  }
-  return lines;
-}
 
 std::vector<ReportShirt> Starters(const World& w, const int32 (&players)[kLineupSlots],
                                   const int32 (&codes)[kLineupSlots]) {
@@ -95,7 +63,7 @@ MatchReportView BuildMatchReport(const World& w, int report) {
   for (const ReportStatField& s : kCountedReportStats)
     view.stats.push_back({s.name, r.stats[0].*s.field, r.stats[1].*s.field});
   const std::vector<MatchEvent> events = ReportEvents(w, report);
-  std::vector<ReportLine> lines = Lines(w, r, events);
+  std::vector<ReportLine> lines = EventLines(w, r.mandante, events);
   view.ellipsis = static_cast<int>(lines.size()) >= kReportEllipsisCount;
   if (static_cast<int>(lines.size()) > kReportLines) lines.resize(kReportLines);
   view.lines = std::move(lines);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/common/event_lines.h"
 #include "screens/round_results/match_panel.h"
 #include "world/world.h"
 
@@ -12,13 +13,6 @@ namespace tornelio::screens {
 // The report filed for a played fixture (same date, clubs and competition);
 // -1 when none is kept.
 int FindFixtureReport(const World& w, int fixture);
-
-struct ReportLine {
-  int side = 0;  // 0 home (left), 1 away (right)
-  std::string icon;
-  std::string text;
-  std::string colour;  // "clwhite", "clyellow", "clred" or "#DFDF00"
-};
 
 struct ReportShirt {
   int player = 0;

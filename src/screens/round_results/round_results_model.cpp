@@ -85,7 +85,8 @@ void RoundResultsModel::FillItems(int lastState) {
   if (selector_ == ResultsSelector::kZone) groups = {0, 1};
   if (selector_ == ResultsSelector::kNone) return;
   for (int g : groups) {
-    SelectorItem item{g};
+    SelectorItem item;
+    item.group = g;
     if (selector_ == ResultsSelector::kCountry) {
       item.country = w_.countryLeagues[g].countryCode;
       item.name = std::string(CountryName(item.country));

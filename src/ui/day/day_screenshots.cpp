@@ -1,65 +1,21 @@
 // The day flow's screens for the screenshots command, each on its own copy
-// of the generated game played on to the day it needs, so the other
-// screens keep the game as it was.
+// of the generated game played on to the day it needs.
 #include "ui/day/day_screenshots.h"
 
 #include <QComboBox>
-#include <memory>
 
-#include "flow/headless_play.h"
 #include "ui/common/screenshots.h"
+#include "ui/common/world_copy.h"
 #include "ui/day/lineup_screen.h"
 #include "ui/day/match_report_screen.h"
 #include "ui/day/notice_screens.h"
 #include "ui/day/round_results_screen.h"
 #include "ui/day/season_summary_screen.h"
 #include "ui/day/shirt_button.h"
-#include "world/event_codes.h"
 #include "world/squad.h"
 
 namespace tornelio::ui {
 namespace {
-
-enum class PlayTo { kStart, kFirstLeagueResults, kSeasonSummary };
-
-bool Reached(PlayTo to, SessionStep step, const World& w) {
-  if (to == PlayTo::kSeasonSummary) return step == SessionStep::kSeasonSummary;
-  return step == SessionStep::kRoundResults && w.gs.phase == kEvLeague;
-}
-
-// A copy of the game, played on with the automatic coach up to a screen;
-// it lives as long as the screen showing it.
-class WorldCopy : public QObject {
- public:
-  WorldCopy(const World& w, PlayTo to)
-      : world_(std::make_unique<World>(w)), session_(*world_, coach_.Decisions()) {
-    if (to != PlayTo::kStart) PlayUpTo(to);
-  }
-  World& world() { return *world_; }
-  const SeasonSummary& summary() const { return session_.Summary(); }
-
- private:
-  void PlayUpTo(PlayTo to);
-
-  std::unique_ptr<World> world_;
-  AutomaticCoach coach_;
-  GameSession session_;
-};
-
-void WorldCopy::PlayUpTo(PlayTo to) {
-  World& w = *world_;
-  session_.Begin(FirstScreen{});
-  while (!Reached(to, session_.Step(), w))
-    PlayStep(w, session_, coach_);
-}
-
-template <typename Make>
-QWidget* OnCopy(ScreenshotEnv& env, PlayTo to, Make make) {
-  auto* copy = new WorldCopy(*env.world, to);
-  QWidget* screen = make(*copy);
-  copy->setParent(screen);
-  return screen;
-}
 
 // The league's first clubs after the human one, for notices whose lines the
 // generated game has not produced yet.
@@ -88,7 +44,7 @@ void AddNoticeScreenshots() {
     return MakeStateChampions(w, lines, nullptr);
   });
   RegisterScreenshot(QStringLiteral("demitido"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kStart, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kStart, [&env](WorldCopy& copy) {
       World& w = copy.world();
       QDialog* notice =
           MakeSacked(w, SackHumanCoach(w, w.gs.humanClubs[0], false), env.dataDir, nullptr);
@@ -115,7 +71,7 @@ void AddNoticeScreenshots() {
 void AddDayScreenshots() {
   AddNoticeScreenshots();
   RegisterScreenshot(QStringLiteral("escalar_time"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kStart, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kStart, [&env](WorldCopy& copy) {
       World& w = copy.world();
       auto* screen =
           new LineupScreen(w, w.gs.humanClubs[0], screens::DetachedRunner(w), {}, env.dataDir);
@@ -126,18 +82,18 @@ void AddDayScreenshots() {
     });
   });
   RegisterScreenshot(QStringLiteral("resultados_rodada"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
       return new RoundResultsScreen(copy.world(), {}, env.dataDir);
     });
   });
   RegisterScreenshot(QStringLiteral("relatorio_jogo"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
       World& w = copy.world();
       return new MatchReportScreen(w, static_cast<int>(w.relatorios.size()) - 1, env.dataDir);
     });
   });
   RegisterScreenshot(QStringLiteral("fim_temporada"), [](ScreenshotEnv& env) {
-    return OnCopy(env, PlayTo::kSeasonSummary, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kSeasonSummary, [&env](WorldCopy& copy) {
       return new SeasonSummaryScreen(copy.world(), copy.summary(), {}, env.dataDir);
     });
   });

@@ -8,10 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "screens/common/event_colour.h"
 #include "screens/match_report/match_report_model.h"
 #include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/markup_label.h"
+#include "ui/common/qt_colour.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/pitch_widget.h"
 #include "ui/day/shirt_button.h"
@@ -22,10 +24,7 @@ namespace {
 
 // The game's colour names as Qt reads them.
 QString LineColour(const std::string& colour) {
-  if (colour == "clwhite") return QStringLiteral("#FFFFFF");
-  if (colour == "clyellow") return QStringLiteral("#FFFF00");
-  if (colour == "clred") return QStringLiteral("#FF4040");
-  return FromUtf8(colour);
+  return ToQColor(screens::EventRgb(colour)).name();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/markup_label.h"
+#include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/match_report_screen.h"
 #include "ui/day/table_fit.h"
@@ -24,8 +25,6 @@ namespace tornelio::ui {
 namespace {
 
 using screens::ResultsSelector;
-
-constexpr int kCrestSize = 18;
 
 StandingsOpener& Opener() {
   static StandingsOpener opener;
@@ -41,20 +40,6 @@ QString SelectorLabel(ResultsSelector selector) {
     default:
       return QStringLiteral("Estado:");
   }
-}
-
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
-  auto* item = new QTableWidgetItem(text);
-  item->setTextAlignment(align | Qt::AlignVCenter);
-  return item;
-}
-
-QTableWidgetItem* CrestCell(const World& w, int club, const std::filesystem::path& dataDir) {
-  auto* item = new QTableWidgetItem;
-  const QPixmap crest = MiniCrestPixmap(w, club, dataDir);
-  if (!crest.isNull() && crest.width() == kCrestSize && crest.height() == kCrestSize)
-    item->setIcon(QIcon(crest));
-  return item;
 }
 
 }  // namespace
@@ -184,7 +169,7 @@ void RoundResultsScreen::FillResults() {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const screens::ResultRow& row = rows[r];
     if (row.groupRow) {
-      auto* item = Cell(FromUtf8(row.text), Qt::AlignLeft);
+      auto* item = TextCell(FromUtf8(row.text), Qt::AlignLeft);
       QFont bold = item->font();
       bold.setBold(true);
       item->setFont(bold);
@@ -197,11 +182,11 @@ void RoundResultsScreen::FillResults() {
       continue;
     }
     results_->setItem(r, 0, CrestCell(w_, row.home, dataDir_));
-    results_->setItem(r, 1, Cell(FromUtf8(row.homeName), Qt::AlignRight));
-    auto* score = Cell(FromUtf8(row.score), Qt::AlignCenter);
+    results_->setItem(r, 1, TextCell(FromUtf8(row.homeName), Qt::AlignRight));
+    auto* score = TextCell(FromUtf8(row.score), Qt::AlignCenter);
     score->setData(Qt::UserRole, row.report);
     results_->setItem(r, 2, score);
-    results_->setItem(r, 3, Cell(FromUtf8(row.awayName), Qt::AlignLeft));
+    results_->setItem(r, 3, TextCell(FromUtf8(row.awayName), Qt::AlignLeft));
     results_->setItem(r, 4, CrestCell(w_, row.away, dataDir_));
   }
   const int opening = model_.OpeningRow(rows);
@@ -223,9 +208,9 @@ void RoundResultsScreen::ShowPanel(int report) {
   stats_->setRowCount(static_cast<int>(panel.stats.size()));
   for (int i = 0; i < static_cast<int>(panel.stats.size()); ++i) {
     const screens::PanelStat& s = panel.stats[i];
-    stats_->setItem(i, 0, Cell(QString::number(s.home) + "%", Qt::AlignCenter));
-    stats_->setItem(i, 1, Cell(FromUtf8(s.name), Qt::AlignCenter));
-    stats_->setItem(i, 2, Cell(QString::number(s.away) + "%", Qt::AlignCenter));
+    stats_->setItem(i, 0, TextCell(QString::number(s.home) + "%", Qt::AlignCenter));
+    stats_->setItem(i, 1, TextCell(FromUtf8(s.name), Qt::AlignCenter));
+    stats_->setItem(i, 2, TextCell(QString::number(s.away) + "%", Qt::AlignCenter));
   }
   FitHeightToRows(stats_);
 }

@@ -89,6 +89,11 @@ void ShirtButton::setShirt(const screens::Shirt& shirt, const QString& accessibl
   update();
 }
 
+void ShirtButton::setPicture(QPixmap picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
 void ShirtButton::setInteractive(bool on) {
   interactive_ = on;
   setAcceptDrops(on);
@@ -104,10 +109,12 @@ void ShirtButton::paintEvent(QPaintEvent*) {
   }
   const QRectF shirtRect((width() - kShirtSize) / 2.0, 2, kShirtSize, kShirtSize);
   const bool empty = shirt_.player <= 0;
+  if (shirt_.offPitch) p.setOpacity(0.4);
   if (!picture_.isNull() && !empty)
     p.drawPixmap(shirtRect.toRect(), picture_);
   else
     DrawPlainShirt(p, shirtRect, empty);
+  p.setOpacity(1);
   if (shirt_.number > 0)  // 0: the player wears no number
     DrawCaption(p, QString::number(shirt_.number), shirtRect.top() + 8, 9, Qt::black);
   if (empty) return;
@@ -117,7 +124,9 @@ void ShirtButton::paintEvent(QPaintEvent*) {
     DrawCaption(p, FromUtf8(line), top, 7.5, Qt::white);
     top += kLineHeight;
   }
-  if (!shirt_.improvised.empty())
+  if (shirt_.offPitch)
+    DrawCaption(p, QString::fromUtf8(screens::kOffPitchMark), top, 6.5, QColor(0xff, 0x50, 0x50));
+  else if (!shirt_.improvised.empty())
     DrawCaption(p, FromUtf8(shirt_.improvised), top, 6.5, QColor(FromUtf8(kImprovisedColour)), 2);
 }
 

@@ -22,6 +22,8 @@ class ShirtButton : public QToolButton {
   int index() const { return index_; }
   const screens::Shirt& shirt() const { return shirt_; }
   void setShirt(const screens::Shirt& shirt, const QString& accessibleLabel);
+  // The club's shirt picture (another club's lineup on the same buttons).
+  void setPicture(QPixmap picture);
   // Drags and drops are refused when off (a report only shows shirts).
   void setInteractive(bool on);
 

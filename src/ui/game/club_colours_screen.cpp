@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/game/qt_colour.h"
+#include "ui/common/qt_colour.h"
 
 namespace tornelio::ui {
 namespace {

@@ -1,13 +1,15 @@
 #include "ui/game/game_window.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 #include <QTimer>
 
 #include "ui/common/message_box.h"
+#include "ui/day/round_results_screen.h"
 #include "ui/game/day_screens.h"
 #include "ui/game/main_screen.h"
 #include "ui/game/session_notices.h"
+#include "ui/match/in_match_window.h"
+#include "ui/tables/table_screen.h"
 
 namespace tornelio::ui {
 
@@ -15,7 +17,27 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
     : world_(std::move(world)),
       folders_(std::move(folders)),
       menu_(menu),
-      session_(*world_, coach_.Decisions()) {}
+      matchQuestions_(folders_.dataDir, [this] { return current_.data(); }),
+      penaltyQuestions_(folders_.dataDir, [this] { return current_.data(); }),
+      session_(*world_, Decisions()) {
+  SetStandingsOpener([dataDir = folders_.dataDir](const World& w, QWidget* parent) {
+    OpenTableScreen(w, dataDir, parent);
+  });
+}
+
+// The match's questions are asked on screen; the others, whose screens are
+// not built yet, are answered by the automatic coach.
+CoachDecisions GameWindow::Decisions() {
+  CoachDecisions decisions = coach_.Decisions();
+  decisions.match = &matchQuestions_;
+  decisions.penalties = &penaltyQuestions_;
+  return decisions;
+}
+
+void GameWindow::setPace(MatchDayPace matchDay, PenaltyPace penalties) {
+  pace_ = matchDay;
+  penaltyQuestions_.SetPace(penalties);
+}
 
 GameWindow::~GameWindow() {
   delete main_.data();
@@ -97,19 +119,23 @@ void GameWindow::CloseMainScreen() {
 }
 
 void GameWindow::PlayMatchDay() {
-  QProgressDialog busy(QStringLiteral("Jogando as partidas do dia..."), QString(), 0, 0);
-  busy.setWindowTitle(QStringLiteral("Rodada"));
-  busy.setWindowModality(Qt::ApplicationModal);
-  busy.setMinimumDuration(0);
-  busy.show();
   CloseMainScreen();
-  ShowNotices(&busy);
-  QApplication::processEvents();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  session_.PlayMatchDay();
-  QApplication::restoreOverrideCursor();
-  busy.close();
-  Follow();
+  const auto openWindow = [this](int slot, int club) {
+    const Match& m = world_->jogos[slot];
+    const int side = club == m.mandante ? kHomeSide : kAwaySide;
+    OpenInMatchWindow(*world_, slot, side, Runner(), folders_.dataDir, current_);
+  };
+  auto* screen = new MatchDayScreen(
+      *world_, session_.Runner(), Runner(), folders_.dataDir, openWindow,
+      [this] {
+        session_.FinishMatchDay();
+        Follow();
+      },
+      pace_);
+  current_ = screen;
+  screen->show();
+  ShowNotices(screen);
+  QTimer::singleShot(0, screen, &MatchDayScreen::Start);
 }
 
 void GameWindow::ShowNotices(QWidget* over) {

@@ -15,6 +15,8 @@
 #include "flow/game_session.h"
 #include "screens/common/command_runner.h"
 #include "setup/world_setup.h"
+#include "ui/match/match_day_screen.h"
+#include "ui/match/screen_decisions.h"
 #include "world/world.h"
 
 class QWidget;
@@ -42,15 +44,17 @@ class GameWindow : public QObject {
   GameSession& session() { return session_; }
   // The main screen while a human coach has his turn, else null.
   MainScreen* mainScreen() const;
-  // The screen on show (main screen, results or summary), else null.
+  // The screen on show (main screen, match day, results or summary), else null.
   QWidget* currentScreen() const { return current_; }
+  // How fast the match-day and penalty screens move on (tests run them
+  // without waiting).
+  void setPace(MatchDayPace matchDay, PenaltyPace penalties);
 
  private:
   void Follow();
   void ShowMainScreen();
   void CloseMainScreen();
-  // Where the live match-day screen slots in: for now the day is played at
-  // once behind a busy indication, then the results follow.
+  // The match-day screen plays the day on its clock; the results follow.
   void PlayMatchDay();
   void ShowNotices(QWidget* over);
   void StartTurn();
@@ -59,6 +63,7 @@ class GameWindow : public QObject {
   // The screens' changes to the world, run by the session.
   screens::CommandRunner Runner();
   void QuitToMenu();
+  CoachDecisions Decisions();
 
   // Between two screens no window may be on show: the program runs on.
   QEventLoopLocker running_;
@@ -66,9 +71,12 @@ class GameWindow : public QObject {
   GameFolders folders_;
   QPointer<QWidget> menu_;
   AutomaticCoach coach_;  // answers the questions whose screens are not built yet
+  ScreenMatchDecisions matchQuestions_;
+  ScreenPenaltyDecisions penaltyQuestions_;
   GameSession session_;
   QPointer<MainScreen> main_;
   QPointer<QWidget> current_;
+  MatchDayPace pace_;
 };
 
 // Opens a new game on its first screen, closing `setupScreen` (if any).

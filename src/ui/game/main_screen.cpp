@@ -21,9 +21,11 @@
 #include "ui/game/main_screen_header.h"
 #include "ui/game/main_screen_panels.h"
 #include "ui/game/squad_table.h"
+#include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
+#include "ui/rounds/round_screen.h"
 #include "ui/saved_games/save_as_screen.h"
-#include "world/referees.h"
+#include "ui/tables/table_screen.h"
 
 namespace tornelio::ui {
 namespace {
@@ -49,7 +51,9 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   setAttribute(Qt::WA_DeleteOnClose);
   toolBar_ = MakeMainToolBar(
       this, {[this] { SaveGame(); }, [this] { OpenOptions(); }, [this] { AskResignation(); },
-             [this] { AskQuit(); }, [this] { ShowAboutBox(this); }});
+             [this] { AskQuit(); }, [this] { ShowAboutBox(this); },
+             [this] { RoundScreen(w_, dataDir_, this).exec(); },
+             [this] { OpenTableScreen(w_, dataDir_, this); }});
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
 
   auto* middle = new QHBoxLayout;
@@ -240,12 +244,7 @@ void MainScreen::SortBy(int column) {
 }
 
 void MainScreen::ShowReferee() {
-  const int number = model_.Next().referee;
-  if (number <= 0) return;
-  const BuiltInReferee& r = Referee(number);
-  Inform(this,
-         FromUtf8(r.nome) + QStringLiteral("\nTécnica: %1\nRigor: %2").arg(r.tecnica).arg(r.rigor),
-         QStringLiteral("Árbitro"));
+  ShowRefereeCard(model_.Next().referee, this);
 }
 
 void MainScreen::SaveGame() {

@@ -67,7 +67,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
            {"Sobre o jogo", c.about}});
   AddZone(bar, window, "Tabela de jogos",
           {{"Jogos do seu time", {}, QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)},
-           {"Tabela de jogos", {}, QKeySequence(Qt::CTRL | Qt::Key_T)},
+           {"Tabela de jogos", c.fixtureTables, QKeySequence(Qt::CTRL | Qt::Key_T)},
            {"Tabela Copa", {}},
            {"2ª fase - Competições internacionais", {}},
            {"Jogos Amistosos", {}, QKeySequence(Qt::Key_F9)}});
@@ -75,7 +75,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
       bar, window, "Finanças",
       {{"Finanças do Time", {}, QKeySequence(Qt::CTRL | Qt::Key_F)}, {"Empréstimo bancário", {}}});
   AddZone(bar, window, "Tabela de classificação - F5", {},
-          {"Tabela de classificação", {}, QKeySequence(Qt::Key_F5)});
+          {"Tabela de classificação", c.standings, QKeySequence(Qt::Key_F5)});
   AddZone(bar, window, "Estádio", {}, {"Estádio", {}, QKeySequence(Qt::Key_F6)});
   AddZone(bar, window, "Ver todos os times", {},
           {"Ver todos os times", {}, QKeySequence(Qt::Key_F8)});

@@ -9,11 +9,13 @@
 namespace tornelio::ui {
 
 struct MainScreenCommands {
-  std::function<void()> save;     // "Salvar jogo", F2
-  std::function<void()> options;  // "Opções", F3
-  std::function<void()> resign;   // "Se demitir"
-  std::function<void()> quit;     // "Sair do jogo"
-  std::function<void()> about;    // "Sobre o jogo"
+  std::function<void()> save;           // "Salvar jogo", F2
+  std::function<void()> options;        // "Opções", F3
+  std::function<void()> resign;         // "Se demitir"
+  std::function<void()> quit;           // "Sair do jogo"
+  std::function<void()> about;          // "Sobre o jogo"
+  std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
+  std::function<void()> standings;      // "Tabela de classificação", F5
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "ui/common/images.h"
+#include "ui/common/qt_colour.h"
 #include "ui/common/utf8_text.h"
-#include "ui/game/qt_colour.h"
 
 namespace tornelio::ui {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QProgressBar>
 
+#include "ui/common/qt_colour.h"
 #include "ui/common/utf8_text.h"
-#include "ui/game/qt_colour.h"
 
 namespace tornelio::ui {
 namespace {

@@ -1,0 +1,87 @@
+#pragma once
+// The league-table screen without its widgets: the played countries, the
+// divisions of the chosen one, the division's rows in ranking order with
+// their colour, and the column headers with their hints.
+#include <string>
+#include <vector>
+
+#include "screens/common/rgb.h"
+#include "world/world.h"
+
+namespace tornelio::screens {
+
+// What a row's colour tells: a continental place, promotion or relegation.
+enum class RowKind { kNormal, kFirstCup, kSecondCup, kPromotion, kRelegation };
+
+// What decides the colours of one division's table.
+struct ColourRule {
+  int clubs = 20;  // clubs per division: 10 or 20
+  int division = 1;
+  int firstCupPlaces = 0;  // the country's places in each continental cup
+  int secondCupPlaces = 0;
+  bool firstCupPlayed = false;
+  bool secondCupPlayed = false;
+};
+
+// The kind of the row at `position` (1-based).
+RowKind KindOf(int position, const ColourRule& rule);
+Rgb ColourOf(RowKind kind);
+
+struct TableColumn {
+  const char* header;  // "PG"
+  const char* hint;    // "Pontos ganhos"
+};
+
+// The number columns after the position and the club: PG, J, V, E, D, GP,
+// GC, SG.
+const std::vector<TableColumn>& TableColumns();
+
+struct TableRow {
+  std::string position;  // "1º"
+  int club = -1;
+  std::string name;
+  std::vector<int> values;  // in TableColumns() order
+  RowKind kind = RowKind::kNormal;
+};
+
+struct CountryItem {
+  int league = 0;  // the CountryLeagues entry
+  std::string name;
+};
+
+class TableModel {
+ public:
+  // Opens on the human club's country and division, else the first
+  // country's first division.
+  explicit TableModel(const World& w);
+
+  const std::vector<CountryItem>& Countries() const { return countries_; }
+  int SelectedCountry() const { return country_; }
+  // Choosing a country shows its first division.
+  void SelectCountry(int item);
+
+  // 1..divisionCount of the chosen country.
+  int DivisionCount() const;
+  int SelectedDivision() const { return division_; }
+  void SelectDivision(int division);
+  // "Ver 2ª divisão".
+  static std::string DivisionButtonText(int division);
+
+  // "Camp. Brasileiro - 1ª divisão".
+  std::string Heading() const;
+  std::vector<TableRow> Rows() const;
+  ColourRule Rule() const;
+
+  inline static constexpr const char* kTitle = "Classificação";
+  inline static constexpr const char* kClose = "X";
+
+ private:
+  const CountryLeague& League() const;
+
+  const World& w_;
+  std::vector<CountryItem> countries_;
+  int country_ = 0;
+  int division_ = 1;
+};
+
+}  // namespace tornelio::screens

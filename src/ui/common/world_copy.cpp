@@ -1,0 +1,34 @@
+#include "ui/common/world_copy.h"
+
+#include "flow/headless_play.h"
+#include "world/event_codes.h"
+
+namespace tornelio::ui {
+
+namespace {
+
+bool Reached(PlayTo to, SessionStep step, const World& w) {
+  switch (to) {
+    case PlayTo::kStart:
+      return true;
+    case PlayTo::kFirstLeagueDay:
+      return step == SessionStep::kMatchDay && w.gs.phase == kEvLeague;
+    case PlayTo::kFirstLeagueResults:
+      return step == SessionStep::kRoundResults && w.gs.phase == kEvLeague;
+    case PlayTo::kSeasonSummary:
+      return step == SessionStep::kSeasonSummary;
+  }
+  return true;
+}
+
+}  // namespace
+
+WorldCopy::WorldCopy(const World& w, PlayTo to)
+    : world_(std::make_unique<World>(w)), session_(*world_, coach_.Decisions()) {
+  if (to == PlayTo::kStart) return;
+  session_.Begin(FirstScreen{});
+  while (!Reached(to, session_.Step(), *world_))
+    PlayStep(*world_, session_, coach_);
+}
+
+}  // namespace tornelio::ui

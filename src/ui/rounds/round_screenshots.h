@@ -1,0 +1,8 @@
+#pragma once
+// Registers "Tabela de jogos" with the screenshots command.
+
+namespace tornelio::ui {
+
+void AddRoundScreenshots();
+
+}  // namespace tornelio::ui
