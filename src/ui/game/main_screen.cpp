@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "career/coach_market.h"
+#include "ui/career/human_coaches_screen.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -53,7 +54,8 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
       this, {[this] { SaveGame(); }, [this] { OpenOptions(); }, [this] { AskResignation(); },
              [this] { AskQuit(); }, [this] { ShowAboutBox(this); },
              [this] { RoundScreen(w_, dataDir_, this).exec(); },
-             [this] { OpenTableScreen(w_, dataDir_, this); }});
+             [this] { OpenTableScreen(w_, dataDir_, this); },
+             [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); }});
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
 
   auto* middle = new QHBoxLayout;

@@ -16,6 +16,7 @@ struct MainScreenCommands {
   std::function<void()> about;          // "Sobre o jogo"
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
+  std::function<void()> humanCoaches;   // "Adicionar/Remover ténicos"
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.
