@@ -9,6 +9,7 @@
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
 #include "ui/common/message_box.h"
+#include "ui/career/career_screenshots.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
@@ -106,6 +107,7 @@ void RegisterAllScreenshots() {
   AddInMatchScreenshots();
   AddPenaltyScreenshots();
   AddTableScreenshots();
+  AddCareerScreenshots();
 }
 
 }  // namespace tornelio::ui

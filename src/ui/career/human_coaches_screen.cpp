@@ -10,21 +10,12 @@
 
 #include "ui/common/background.h"
 #include "ui/common/message_box.h"
+#include "ui/common/named_button.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
 
 namespace tornelio::ui {
-namespace {
-
 using screens::HumanCoachesModel;
-
-QPushButton* NamedButton(const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setAccessibleName(text);
-  return button;
-}
-
-}  // namespace
 
 HumanCoachesScreen::HumanCoachesScreen(const World& w, screens::CommandRunner run, QWidget* parent)
     : QDialog(parent),
@@ -124,6 +115,7 @@ CoachNameScreen::CoachNameScreen(QWidget* parent)
   layout->addWidget(label);
   layout->addWidget(name_);
   layout->addLayout(buttons);
+  setMinimumWidth(320);
 }
 
 }  // namespace tornelio::ui
