@@ -41,6 +41,8 @@ NewGameResult BuildScreenshotWorld(const std::filesystem::path& dataDir) {
   options.mainCountry = country;
   options.format = 20;
   options.competitions.cup = true;
+  options.competitions.copaAmerica =
+      true;  // the first season holds it: its screens have a tournament
   options.coaches = {{"Técnico", UniqueClubName(ReadClubFolder(dataDir), country)}};
   return BuildNewGame(options);
 }

@@ -6,6 +6,7 @@
 
 #include "chronicle/history.h"
 #include "competitions/fixtures.h"
+#include "competitions/nt_texts.h"
 #include "competitions/nt_tournament.h"
 #include "competitions/tables.h"
 #include "engine/penalties.h"
@@ -216,6 +217,35 @@ std::vector<int> NtKnockoutRows(int code, int stage) {
   for (int r = 0; r < stages[k].count; ++r)
     rows.push_back(stages[k].first + r);
   return rows;
+}
+
+namespace {
+
+std::string SeatText(const Seat& seat) {
+  return seat.group < 0 ? NtBestThirdText(seat.place)
+                        : NtGroupPlaceText(seat.place, seat.group + 1);
+}
+
+std::string FeederText(int row, bool losers) {
+  return losers ? NtLoserText(row) : NtWinnerText(row);
+}
+
+}  // namespace
+
+std::array<std::string, 2> NtKnockoutPlaceholders(int code, int row) {
+  const std::span<const FirstTie> first = FirstStage(code);
+  if (row >= 1 && row <= static_cast<int>(first.size())) {
+    const FirstTie& tie = first[static_cast<std::size_t>(row - 1)];
+    return {SeatText(tie.a), SeatText(tie.b)};
+  }
+  for (int stage = kFirstKnockoutRound + 1; stage <= NtFinalStage(code); ++stage) {
+    const std::vector<int> rows = NtKnockoutRows(code, stage);
+    const auto at = std::find(rows.begin(), rows.end(), row);
+    if (at == rows.end()) continue;
+    const NextTie& tie = NextStage(code, stage - 1)[static_cast<std::size_t>(at - rows.begin())];
+    return {FeederText(tie.rowA, tie.losers), FeederText(tie.rowB, tie.losers)};
+  }
+  return {};
 }
 
 int NtFinalStage(int code) {

@@ -2,6 +2,7 @@
 // The games of a national-team tournament: the group days, the knockout
 // stages and the close of the tournament.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ std::vector<NtGame> NtGroupGames(const World& w, int round);
 // tournament code; the final's stage holds the final and the third-place
 // match. Empty outside the knockout.
 std::vector<int> NtKnockoutRows(int code, int stage);
+
+// What a knockout row's two sides are before their teams are known:
+// "1º Grupo A", "2º melhor 3º col.", "vencedor jogo 9", "perdedor jogo 13".
+std::array<std::string, 2> NtKnockoutPlaceholders(int code, int row);
 
 // The last stage of the tournament (World Cup 7, the others 6).
 int NtFinalStage(int code);

@@ -8,8 +8,8 @@
 
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
-#include "ui/common/message_box.h"
 #include "ui/career/career_screenshots.h"
+#include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
@@ -19,6 +19,7 @@
 #include "ui/match/penalty_screenshots.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/menu_entry.h"
+#include "ui/national_team/nt_screenshots.h"
 #include "ui/new_game/new_game_flow.h"
 #include "ui/options/colours_screen.h"
 #include "ui/options/options_screen.h"
@@ -108,6 +109,7 @@ void RegisterAllScreenshots() {
   AddPenaltyScreenshots();
   AddTableScreenshots();
   AddCareerScreenshots();
+  AddNtScreenshots();
 }
 
 }  // namespace tornelio::ui

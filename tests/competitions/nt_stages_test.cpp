@@ -170,6 +170,28 @@ TEST_F(NtStagesTest, KnockoutRowsOfEachStage) {
   EXPECT_TRUE(NtKnockoutRows(kEvWorldCup, 3).empty());
 }
 
+TEST(NtKnockoutPlaceholders, NameTheSeatsAndTheGamesThatFeedEachRow) {
+  struct Case {
+    int code;
+    int row;
+    std::array<std::string, 2> sides;
+  };
+  const Case cases[] = {
+      {kEvWorldCup, 1, {"1º Grupo A", "2º Grupo B"}},
+      {kEvWorldCup, 8, {"1º Grupo H", "2º Grupo G"}},
+      {kEvWorldCup, 10, {"vencedor jogo 5", "vencedor jogo 6"}},
+      {kEvWorldCup, 15, {"vencedor jogo 13", "vencedor jogo 14"}},
+      {kEvWorldCup, 16, {"perdedor jogo 13", "perdedor jogo 14"}},
+      {kEvCopaAmerica, 2, {"1º Grupo C", "2º melhor 3º col."}},
+      {kEvCopaAmerica, 4, {"melhor 3º col.", "2º Grupo C"}},
+      {kEvEuro, 6, {"vencedor jogo 3", "vencedor jogo 4"}},
+      {kEvEuro, 8, {"perdedor jogo 5", "perdedor jogo 6"}},
+      {kEvEuro, 9, {"", ""}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NtKnockoutPlaceholders(c.code, c.row), c.sides) << c.code << " row " << c.row;
+}
+
 TEST_F(NtStagesTest, DrawnGameGoesToPenaltiesWonByOne) {
   const auto g = SetUp(1);
   std::set<int> winners;

@@ -57,7 +57,7 @@ class DayScreensTest : public ::testing::Test {
 
 TEST_F(DayScreensTest, LineupByKeyboardThenJogarCommitsAndCallsDone) {
   w().gs.humanClub = game_.human();
-  OpenLineupScreen(w(), screens::DetachedRunner(w()), ".", nullptr, [this] { ++done_; });
+  OpenLineupScreen(w(), w().gs.humanClub, screens::DetachedRunner(w()), ".", nullptr, [this] { ++done_; });
   auto* screen = Shown<LineupScreen>();
   ASSERT_NE(screen, nullptr);
   emit screen->formationBox()->activated(4);
@@ -80,7 +80,7 @@ TEST_F(DayScreensTest, LineupByKeyboardThenJogarCommitsAndCallsDone) {
 
 TEST_F(DayScreensTest, AnEmptyShirtShowsTheMessageAndKeepsTheScreen) {
   w().gs.humanClub = game_.human();
-  OpenLineupScreen(w(), screens::DetachedRunner(w()), ".", nullptr, [this] { ++done_; });
+  OpenLineupScreen(w(), w().gs.humanClub, screens::DetachedRunner(w()), ".", nullptr, [this] { ++done_; });
   auto* screen = Shown<LineupScreen>();
   ASSERT_NE(screen, nullptr);
   const auto seen = testing::AnswerNextModal("OK");

@@ -45,18 +45,23 @@ RowKind LowerDivisionKind(int position, const ColourRule& rule) {
   return RowKind::kNormal;
 }
 
-std::vector<int> RowValues(const Club& c) {
-  const int played = c.compPlayed[kEvLeague];
-  const int wins = c.compWins[kEvLeague];
-  const int losses = c.compLosses[kEvLeague];
-  const int goalsFor = c.compGoalsFor[kEvLeague];
-  const int goalsAgainst = c.compGoalsAgainst[kEvLeague];
-  return {
-      c.compPoints[kEvLeague], played, wins, played - wins - losses, losses, goalsFor, goalsAgainst,
-      goalsFor - goalsAgainst};
-}
-
 }  // namespace
+
+std::vector<int> TableValues(const Club& c, int competition) {
+  const int played = c.compPlayed[competition];
+  const int wins = c.compWins[competition];
+  const int losses = c.compLosses[competition];
+  const int goalsFor = c.compGoalsFor[competition];
+  const int goalsAgainst = c.compGoalsAgainst[competition];
+  return {c.compPoints[competition],
+          played,
+          wins,
+          played - wins - losses,
+          losses,
+          goalsFor,
+          goalsAgainst,
+          goalsFor - goalsAgainst};
+}
 
 RowKind KindOf(int position, const ColourRule& rule) {
   return rule.division == 1 ? FirstDivisionKind(position, rule) : LowerDivisionKind(position, rule);
@@ -133,7 +138,7 @@ std::vector<TableRow> TableModel::Rows() const {
   for (int club : order) {
     const int position = static_cast<int>(rows.size()) + 1;
     rows.push_back({std::to_string(position) + "º", club, w_.clubs[club].nome.utf8(),
-                    RowValues(w_.clubs[club]), KindOf(position, rule)});
+                    TableValues(w_.clubs[club], kEvLeague), KindOf(position, rule)});
   }
   return rows;
 }

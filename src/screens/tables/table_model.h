@@ -36,6 +36,9 @@ struct TableColumn {
 // GC, SG.
 const std::vector<TableColumn>& TableColumns();
 
+// A club's values in TableColumns() order for the table of a competition code.
+std::vector<int> TableValues(const Club& c, int competition);
+
 struct TableRow {
   std::string position;  // "1º"
   int club = -1;

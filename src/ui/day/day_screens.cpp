@@ -18,10 +18,9 @@ QWidget* ShowAsWindow(QWidget* screen) {
 
 }  // namespace
 
-QWidget* OpenLineupScreen(const World& w, screens::CommandRunner run,
+QWidget* OpenLineupScreen(const World& w, int club, screens::CommandRunner run,
                           const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done) {
-  return ShowAsWindow(
-      new LineupScreen(w, w.gs.humanClub, std::move(run), std::move(done), dataDir, parent));
+  return ShowAsWindow(new LineupScreen(w, club, std::move(run), std::move(done), dataDir, parent));
 }
 
 QWidget* OpenRoundResults(const World& w, const std::filesystem::path& dataDir, QWidget* parent,

@@ -14,10 +14,11 @@ namespace tornelio::ui {
 
 using ScreenDone = std::function<void()>;
 
-// "Escalar Time": the lineup of the club gs.humanClub, changed through `run`;
-// `done` after "Jogar >>" committed a valid lineup (the caller then ends the
-// turn).
-QWidget* OpenLineupScreen(const World& w, screens::CommandRunner run,
+// "Escalar Time": the lineup of `club` (the club whose turn it is: the
+// human club, or on a tournament day the national team), changed through
+// `run`; `done` after "Jogar >>" committed a valid lineup (the caller then
+// ends the turn).
+QWidget* OpenLineupScreen(const World& w, int club, screens::CommandRunner run,
                           const std::filesystem::path& dataDir, QWidget* parent, ScreenDone done);
 
 // The day just played; `done` on "Continuar >>".

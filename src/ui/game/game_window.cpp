@@ -9,6 +9,7 @@
 #include "ui/game/main_screen.h"
 #include "ui/game/session_notices.h"
 #include "ui/match/in_match_window.h"
+#include "ui/national_team/nt_screen.h"
 #include "ui/tables/table_screen.h"
 
 namespace tornelio::ui {
@@ -20,17 +21,20 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
       careerQuestions_(*world_, folders_.dataDir, [this] { return current_.data(); }),
       matchQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       penaltyQuestions_(folders_.dataDir, [this] { return current_.data(); }),
+      ntQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       session_(*world_, Decisions()) {
   SetStandingsOpener([dataDir = folders_.dataDir](const World& w, QWidget* parent) {
     OpenTableScreen(w, dataDir, parent);
   });
 }
 
-// The career's and the match's questions are asked on screen; the others,
-// whose screens are not built yet, are answered by the automatic coach.
+// The career's, the national team's and the match's questions are asked on
+// screen; the others, whose screens are not built yet, are answered by the
+// automatic coach.
 CoachDecisions GameWindow::Decisions() {
   CoachDecisions decisions = coach_.Decisions();
   decisions.career = &careerQuestions_;
+  decisions.nt = &ntQuestions_;
   decisions.match = &matchQuestions_;
   decisions.penalties = &penaltyQuestions_;
   return decisions;
@@ -43,6 +47,7 @@ void GameWindow::setPace(MatchDayPace matchDay, PenaltyPace penalties) {
 
 GameWindow::~GameWindow() {
   delete main_.data();
+  delete nt_.data();
   if (current_ != nullptr) delete current_.data();
 }
 
@@ -66,11 +71,7 @@ void GameWindow::Follow() {
       ShowMainScreen();
       return;
     case SessionStep::kNtScreen:
-      // The tournament screen is not built yet: the automatic coach takes
-      // the national team's turn.
-      coach_.PlayTurn(session_, *world_, world_->gs.ntCurrentHumanTeam);
-      session_.EndTurn();
-      Follow();
+      ShowNtScreen();
       return;
     case SessionStep::kMatchDay:
       PlayMatchDay();
@@ -115,9 +116,28 @@ void GameWindow::StartTurn() {
 }
 
 void GameWindow::CloseMainScreen() {
-  if (main_ == nullptr) return;
-  main_->CloseForGood();
+  if (main_ != nullptr) main_->CloseForGood();
   main_ = nullptr;
+  if (nt_ != nullptr) nt_->CloseForGood();
+  nt_ = nullptr;
+}
+
+// The national team's turn: its own screen, rebuilt for each coach.
+void GameWindow::ShowNtScreen() {
+  CloseMainScreen();
+  const int team = world_->gs.ntCurrentHumanTeam;
+  nt_ = new NtScreen(*world_, team, Runner(), folders_.dataDir, folders_.settings);
+  connect(nt_, &NtScreen::playRequested, this, [this, team] {
+    OpenLineupScreen(*world_, team, Runner(), folders_.dataDir, nt_, [this] {
+      session_.EndTurn();
+      Follow();
+    });
+  });
+  connect(nt_, &NtScreen::quitRequested, this, &GameWindow::QuitToMenu);
+  current_ = nt_;
+  nt_->show();
+  nt_->raise();
+  ShowNotices(nt_);
 }
 
 void GameWindow::PlayMatchDay() {
@@ -146,7 +166,7 @@ void GameWindow::ShowNotices(QWidget* over) {
 }
 
 void GameWindow::Play() {
-  OpenLineupScreen(*world_, Runner(), folders_.dataDir, main_, [this] {
+  OpenLineupScreen(*world_, world_->gs.humanClub, Runner(), folders_.dataDir, main_, [this] {
     session_.EndTurn();
     Follow();
   });

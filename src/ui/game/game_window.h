@@ -18,6 +18,7 @@
 #include "ui/career/screen_career_decisions.h"
 #include "ui/match/match_day_screen.h"
 #include "ui/match/screen_decisions.h"
+#include "ui/national_team/screen_nt_decisions.h"
 #include "world/world.h"
 
 class QWidget;
@@ -25,6 +26,7 @@ class QWidget;
 namespace tornelio::ui {
 
 class MainScreen;
+class NtScreen;
 
 struct GameFolders {
   std::filesystem::path dataDir;  // holds "sav/" and the pictures
@@ -54,6 +56,7 @@ class GameWindow : public QObject {
  private:
   void Follow();
   void ShowMainScreen();
+  void ShowNtScreen();
   void CloseMainScreen();
   // The match-day screen plays the day on its clock; the results follow.
   void PlayMatchDay();
@@ -75,8 +78,10 @@ class GameWindow : public QObject {
   ScreenCareerDecisions careerQuestions_;
   ScreenMatchDecisions matchQuestions_;
   ScreenPenaltyDecisions penaltyQuestions_;
+  ScreenNtDecisions ntQuestions_;
   GameSession session_;
   QPointer<MainScreen> main_;
+  QPointer<NtScreen> nt_;
   QPointer<QWidget> current_;
   MatchDayPace pace_;
 };

@@ -271,8 +271,7 @@ void MainScreen::AskResignation() {
 }
 
 void MainScreen::AskQuit() {
-  if (Ask(this, QStringLiteral("Deseja sair do jogo e voltar ao menu principal?")))
-    emit quitRequested();
+  if (Ask(this, kQuitQuestion)) emit quitRequested();
 }
 
 void MainScreen::CloseForGood() {

@@ -19,6 +19,9 @@ class QToolButton;
 namespace tornelio::ui {
 
 class MainScreenHeader;
+
+inline const QString kQuitQuestion =
+    QStringLiteral("Deseja sair do jogo e voltar ao menu principal?");
 class SquadTable;
 
 class MainScreen : public QWidget {
