@@ -1,0 +1,149 @@
+#include "ui/editor/editor_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "common_modal_helpers.h"
+#include "editor/editor_texts.h"
+#include "setup/new_game.h"
+#include "setup/new_game_support.h"
+#include "ui/editor/club_dialog.h"
+#include "ui/editor/player_dialog.h"
+#include "ui/menu/main_menu.h"
+#include "ui/menu/menu_entry.h"
+#include "world/countries.h"
+
+namespace tornelio::ui {
+namespace {
+
+// Runs `act` on the next modal window of type T once it is open.
+template <typename T>
+void OnNextModal(std::function<void(T*)> act, int tries = 500) {
+  QTimer::singleShot(10, [act = std::move(act), tries] {
+    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      act(modal);
+      return;
+    }
+    if (tries > 0) OnNextModal<T>(std::move(act), tries - 1);
+  });
+}
+
+void FillNewClub(ClubDialog* dialog) {
+  dialog->fullNameEdit()->setText(QStringLiteral("Novo Horizonte Futebol Clube"));
+  dialog->shortNameEdit()->setText(QStringLiteral("Novo Horizonte"));
+  dialog->coachEdit()->setText(QStringLiteral("João"));
+  dialog->stadiumEdit()->setText(QStringLiteral("Estádio do Vale"));
+  dialog->fileNameEdit()->setText(QStringLiteral("novohorizonte"));
+  dialog->countryBox()->setCurrentIndex(dialog->countryBox()->findData(kBrasil));
+  dialog->levelBox()->setCurrentIndex(dialog->levelBox()->findData(25));
+  dialog->okButton()->click();
+}
+
+// One goalkeeper, then outfield players: the squad a new game needs.
+void AddPlayerThroughDialog(EditorScreen* screen, int number) {
+  OnNextModal<PlayerDialog>([number](PlayerDialog* dialog) {
+    dialog->nameEdit()->setText(QStringLiteral("Atleta %1").arg(number));
+    dialog->positionBox()->setCurrentIndex(number == 0 ? 0 : 1 + number % 4);
+    dialog->okButton()->click();
+  });
+  screen->addPlayerButton()->click();
+}
+
+TEST(EditorScreenTest, AClubAddedThroughTheDialogsPlaysInANewGame) {
+  testing::TestDatabase db;
+  db.AddClubs(kBrasil, "Bra", 23);
+  MainMenu menu(db.dir());
+  menu.show();
+
+  bool edited = false;
+  OnNextModal<EditorScreen>([&edited](EditorScreen* screen) {
+    OnNextModal<ClubDialog>(FillNewClub);
+    screen->addTeamButton()->click();
+    EXPECT_EQ(screen->fullNameLabel()->text(), "Novo Horizonte Futebol Clube");
+    for (int number = 0; number < 12; ++number)
+      AddPlayerThroughDialog(screen, number);
+    EXPECT_EQ(screen->playerCountLabel()->text(), "Total: 12 jogadores");
+    edited = true;
+    screen->backButton()->click();
+  });
+  menu.editorEntry()->click();
+  ASSERT_TRUE(edited);
+
+  const auto file = ReadClubFile(db.dir() / "teams" / "novohorizonte.t11");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->header.valido, 1);
+  NewGameResult game = BuildNewGame(db.OneCountryGame(kBrasil, 5, {{"Ana", "Bra 19"}}));
+  ASSERT_TRUE(game.world) << game.error;
+  const auto& clubs = game.world->clubs;
+  const auto found = std::ranges::find_if(clubs, [](const auto& club) {
+    return club.nome.utf8() == "Novo Horizonte" && club.pais == kBrasil;
+  });
+  ASSERT_NE(found, clubs.end());
+}
+
+class EditorScreenFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_.AddClubs(kBrasil, "Bra", 2);
+    screen_ = std::make_unique<EditorScreen>(editor::LoadEditorDatabase(db_.dir()));
+  }
+  testing::TestDatabase db_;
+  std::unique_ptr<EditorScreen> screen_;
+};
+
+TEST_F(EditorScreenFolder, ShowsTheFirstClubWithItsSquadAndCounts) {
+  EditorScreen& screen = *screen_;
+  EXPECT_EQ(screen.clubTable()->rowCount(), 2);
+  EXPECT_EQ(screen.playerTable()->rowCount(), 18);
+  EXPECT_EQ(screen.playerCountLabel()->text(), "Total: 18 jogadores");
+  EXPECT_EQ(screen.starterCountLabel()->text(), "Titulares: 11");
+  EXPECT_EQ(screen.playerTable()->item(0, 0)->text(), QStringLiteral("✔"));
+  EXPECT_TRUE(screen.deleteTeamButton()->isEnabled());
+}
+
+TEST_F(EditorScreenFolder, StarterMarksFollowClicksAndStopAtEleven) {
+  EditorScreen& screen = *screen_;
+  screen.ToggleStarter(11);  // a twelfth starter: refused without a box
+  EXPECT_EQ(screen.starterCountLabel()->text(), "Titulares: 11");
+  screen.ToggleStarter(0);
+  screen.ToggleStarter(11);
+  EXPECT_EQ(screen.starterCountLabel()->text(), "Titulares: 11");
+  EXPECT_TRUE(screen.playerTable()->item(0, 0)->text().isEmpty());
+  EXPECT_FALSE(screen.playerTable()->item(11, 0)->text().isEmpty());
+}
+
+TEST_F(EditorScreenFolder, AddingAPlayerWithoutANameShowsTheRefusal) {
+  EditorScreen& screen = *screen_;
+  std::shared_ptr<tornelio::testing::ModalSeen> seen;
+  OnNextModal<PlayerDialog>([&seen](PlayerDialog* dialog) {
+    seen = tornelio::testing::AnswerNextModal(QStringLiteral("OK"));
+    dialog->okButton()->click();
+    dialog->reject();
+  });
+  screen.addPlayerButton()->click();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->text, QString::fromUtf8(editor::kNoPlayerName.data()));
+  EXPECT_EQ(screen.playerTable()->rowCount(), 18);
+}
+
+TEST_F(EditorScreenFolder, DeletingAClubAsksFirst) {
+  EditorScreen& screen = *screen_;
+  const auto seen = tornelio::testing::AnswerNextModal(QStringLiteral("Sim"));
+  screen.deleteTeamButton()->click();
+  EXPECT_TRUE(seen->text.startsWith(QStringLiteral("Quer mesmo excluir o time Bra 1")));
+  EXPECT_EQ(screen.clubTable()->rowCount(), 1);
+  EXPECT_EQ(screen.database().clubs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tornelio::ui
