@@ -39,7 +39,7 @@ void OnNextModal(std::function<void(T*)> act, int tries = 500) {
 }
 
 void FillNewClub(ClubDialog* dialog) {
-  dialog->fullNameEdit()->setText(QStringLiteral("Novo Horizonte Futebol Clube"));
+  dialog->fullNameEdit()->setText(QStringLiteral("Novo Horizonte F. C."));
   dialog->shortNameEdit()->setText(QStringLiteral("Novo Horizonte"));
   dialog->coachEdit()->setText(QStringLiteral("João"));
   dialog->stadiumEdit()->setText(QStringLiteral("Estádio do Vale"));
@@ -69,7 +69,7 @@ TEST(EditorScreenTest, AClubAddedThroughTheDialogsPlaysInANewGame) {
   OnNextModal<EditorScreen>([&edited](EditorScreen* screen) {
     OnNextModal<ClubDialog>(FillNewClub);
     screen->addTeamButton()->click();
-    EXPECT_EQ(screen->fullNameLabel()->text(), "Novo Horizonte Futebol Clube");
+    EXPECT_EQ(screen->fullNameLabel()->text(), "Novo Horizonte F. C.");
     for (int number = 0; number < 12; ++number)
       AddPlayerThroughDialog(screen, number);
     EXPECT_EQ(screen->playerCountLabel()->text(), "Total: 12 jogadores");
@@ -109,6 +109,16 @@ TEST_F(EditorScreenFolder, ShowsTheFirstClubWithItsSquadAndCounts) {
   EXPECT_EQ(screen.starterCountLabel()->text(), "Titulares: 11");
   EXPECT_EQ(screen.playerTable()->item(0, 0)->text(), QStringLiteral("✔"));
   EXPECT_TRUE(screen.deleteTeamButton()->isEnabled());
+}
+
+TEST_F(EditorScreenFolder, TheTeamPanelTakesTheTeamsBackgroundColour) {
+  editor::EditorDatabase database = editor::LoadEditorDatabase(db_.dir());
+  database.clubs[1].header.corfundo = 0x00AA4600;  // stored as 0x00BBGGRR
+  EditorScreen screen(std::move(database));
+  screen.resize(1040, 680);
+  screen.SelectTeam({editor::TeamKind::kClub, 1});
+  const QImage panel = screen.teamPanel()->grab().toImage();
+  EXPECT_EQ(QColor(panel.pixel(panel.width() / 2, panel.height() - 6)), QColor(0x00, 0x46, 0xAA));
 }
 
 TEST_F(EditorScreenFolder, StarterMarksFollowClicksAndStopAtEleven) {

@@ -9,7 +9,6 @@
 
 #include "files/image_paths.h"
 #include "screens/editor/editor_choices.h"
-#include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -69,7 +68,7 @@ ClubDialog::ClubDialog(const std::filesystem::path& dataDir, bool editing,
       crest_(new QPushButton(QStringLiteral("Clique para selecionar"), this)),
       ok_(new QPushButton(QStringLiteral("Ok"), this)) {
   setWindowTitle(FromUtf8(editing ? screens::kEditClubTitle : screens::kAddClubTitle));
-  ApplyBackground(this);
+  StyleEditorDialog(this);
   fileName_->setReadOnly(editing);
 
   for (int code = 0; code < kCountryCount; ++code)

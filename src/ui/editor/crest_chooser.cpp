@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "editor/crest_choices.h"
-#include "ui/common/background.h"
 #include "ui/common/utf8_text.h"
 #include "ui/editor/editor_widgets.h"
 
@@ -32,14 +31,15 @@ CrestChooser::CrestChooser(const std::filesystem::path& dataDir, editor::TeamKin
       preview_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("Escolha o escudo"));
-  ApplyBackground(this);
+  StyleEditorDialog(this);
   list_->setAccessibleName(QStringLiteral("Escudos"));
   for (const std::string& name : editor::ListCrestPictures(dataDir, kind))
     list_->addItem(FromUtf8(name));
   preview_->setFixedSize(kPreviewSize + QSize(8, 8));
   preview_->setAlignment(Qt::AlignCenter);
   preview_->setAccessibleName(QStringLiteral("Escudo escolhido"));
-  preview_->setStyleSheet(QStringLiteral("background: white; border: 1px solid #777;"));
+  preview_->setStyleSheet(
+      QStringLiteral("background: white; color: black; border: 1px solid #777;"));
 
   auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
   ok_->setAccessibleName(QStringLiteral("OK"));

@@ -29,6 +29,7 @@
 #include "ui/editor/national_team_dialog.h"
 #include "ui/editor/player_dialog.h"
 #include "ui/editor/transfer_dialog.h"
+#include "world/countries.h"
 
 namespace tornelio::ui {
 namespace {
@@ -42,6 +43,9 @@ constexpr int kMarkColumn = 0;
 constexpr int kNameColumn = 2;
 const QString kStarterMark = QStringLiteral("✔");
 const QString kStar = QStringLiteral("★");
+// A new club starts white on dark green (stored as 0x00BBGGRR).
+constexpr int32 kNewClubBackground = 0x00205020;
+constexpr int32 kNewClubText = 0x00FFFFFF;
 
 QTableWidget* NewTable(const QStringList& headers, const QString& name, QWidget* parent) {
   auto* table = new QTableWidget(parent);
@@ -98,8 +102,11 @@ EditorScreen::EditorScreen(editor::EditorDatabase database, QWidget* parent)
 
   clubsView_->setAccessibleName(QStringLiteral("Clubes"));
   nationalView_->setAccessibleName(QStringLiteral("Seleções"));
-  clubsView_->setCheckable(true);
-  nationalView_->setCheckable(true);
+  for (QPushButton* view : {clubsView_, static_cast<QPushButton*>(nationalView_)}) {
+    view->setCheckable(true);
+    view->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background: #f9a825; color: #102010; }"));
+  }
   clubsView_->setToolTip(QStringLiteral("Lista de clubes"));
   nationalView_->setToolTip(
       QStringLiteral("Lista de seleções; arraste um jogador até aqui para convocá-lo"));
@@ -113,7 +120,7 @@ EditorScreen::EditorScreen(editor::EditorDatabase database, QWidget* parent)
 
   clubs_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   clubs_->setColumnWidth(1, 26);
-  clubs_->setColumnWidth(2, 110);
+  clubs_->setColumnWidth(2, 96);
   clubs_->setColumnWidth(3, 44);
   clubs_->horizontalHeader()->setSectionsClickable(true);
   connect(clubs_->horizontalHeader(), &QHeaderView::sectionClicked, this, &EditorScreen::SortClubs);
@@ -182,8 +189,12 @@ EditorScreen::EditorScreen(editor::EditorDatabase database, QWidget* parent)
   right->addLayout(counts);
 
   auto* body = new QHBoxLayout;
-  body->addLayout(left, 2);
-  body->addLayout(right, 5);
+  auto* leftPane = new QWidget(this);
+  leftPane->setLayout(left);
+  leftPane->setFixedWidth(360);
+  left->setContentsMargins(0, 0, 0, 0);
+  body->addWidget(leftPane);
+  body->addLayout(right, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addLayout(body, 1);
@@ -192,7 +203,7 @@ EditorScreen::EditorScreen(editor::EditorDatabase database, QWidget* parent)
   connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
           &EditorScreen::RewriteClubFile);
 
-  resize(1000, 680);
+  resize(1040, 680);
   FillLists();
   if (!database_.clubs.empty()) {
     SelectTeam(screens::ClubRows(database_, clubSort_).front().team);
@@ -310,7 +321,10 @@ void EditorScreen::ShowView(TeamKind view) {
                                      : TeamRef{view, -1};
   }
   const int row = RowOfTeam(list, selected_);
-  if (row >= 0) list->selectRow(row);
+  if (row >= 0) {
+    list->selectRow(row);
+    list->scrollToItem(list->item(row, 0));
+  }
   ShowTeam();
 }
 
@@ -365,6 +379,9 @@ void EditorScreen::ShowTeam() {
   panel_->setStyleSheet(QStringLiteral("#teamPanel { background-color: %1; border: 2px solid #222; "
                                        "border-radius: 6px; } #teamPanel QLabel { color: %2; }")
                             .arg(background.name(), text.name()));
+  // A sheet changed before the screen is first shown is otherwise not applied again.
+  panel_->style()->unpolish(panel_);
+  panel_->style()->polish(panel_);
   const QPixmap crest = PicturePixmap(panel.crest, kCrestSize);
   crest_->setIcon(QIcon(crest));
   crest_->setText(crest.isNull() ? QStringLiteral("Escudo") : QString());

@@ -42,6 +42,7 @@ class EditorScreen : public QDialog {
   QToolButton* deletePlayerButton() const { return deletePlayer_; }
   QToolButton* backButton() const { return back_; }
   QToolButton* crestButton() const { return crest_; }
+  QWidget* teamPanel() const { return panel_; }
   QLabel* fullNameLabel() const { return fullName_; }
   QLabel* playerCountLabel() const { return playerCount_; }
   QLabel* starterCountLabel() const { return starterCount_; }

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 
 #include "screens/common/rgb.h"
+#include "ui/common/background.h"
 #include "ui/common/qt_colour.h"
 
 namespace tornelio::ui {
@@ -27,6 +28,11 @@ void ColourButton::Pick() {
       QColorDialog::getColor(ToQColor(screens::FromStoredColour(colour_)), this, accessibleName());
   if (chosen.isValid())
     setStoredColour(screens::ToStoredColour({chosen.red(), chosen.green(), chosen.blue()}));
+}
+
+void StyleEditorDialog(QWidget* dialog) {
+  ApplyBackground(dialog);
+  dialog->setStyleSheet(QStringLiteral("QLabel, QCheckBox { color: white; font-weight: bold; }"));
 }
 
 QPixmap PicturePixmap(const std::filesystem::path& file, QSize box) {

@@ -23,6 +23,9 @@ class ColourButton : public QPushButton {
   int32 colour_ = 0;
 };
 
+// The editor dialogs' look: the shared background, light bold labels.
+void StyleEditorDialog(QWidget* dialog);
+
 // A picture file as a pixmap scaled into `box`; null when it cannot be read.
 QPixmap PicturePixmap(const std::filesystem::path& file, QSize box);
 

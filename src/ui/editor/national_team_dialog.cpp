@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "screens/editor/editor_choices.h"
-#include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -29,7 +28,7 @@ NationalTeamDialog::NationalTeamDialog(const std::filesystem::path& dataDir, boo
       text_(new ColourButton(QStringLiteral("Cor de texto:"), form.cortexto, this)),
       ok_(new QPushButton(QStringLiteral("Ok"), this)) {
   setWindowTitle(FromUtf8(editing ? screens::kEditNationalTitle : screens::kAddNationalTitle));
-  ApplyBackground(this);
+  StyleEditorDialog(this);
   country_->setAccessibleName(QStringLiteral("País:"));
   for (int code = 0; code < kCountryCount; ++code)
     country_->addItem(QIcon(FlagPixmap(code, dataDir)), FromUtf8(CountryName(code)), code);

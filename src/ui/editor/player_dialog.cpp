@@ -11,10 +11,10 @@
 
 #include "editor/player_choices.h"
 #include "screens/editor/editor_choices.h"
-#include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
+#include "ui/editor/editor_widgets.h"
 #include "world/countries.h"
 #include "world/player_tables.h"
 
@@ -45,7 +45,7 @@ PlayerDialog::PlayerDialog(const std::filesystem::path& dataDir, editor::TeamKin
       star_(new QCheckBox(QStringLiteral("Estrela"), this)),
       ok_(new QPushButton(QStringLiteral("Ok"), this)) {
   setWindowTitle(FromUtf8(editing ? screens::kEditPlayerTitle : screens::kAddPlayerTitle));
-  ApplyBackground(this);
+  StyleEditorDialog(this);
   name_->setMaxLength(screens::kMaxPlayerNameLength);
   name_->setAccessibleName(QStringLiteral("Nome:"));
   for (std::string_view position : kPositionNames)

@@ -9,8 +9,8 @@
 #include "editor/player_edits.h"
 #include "screens/editor/editor_choices.h"
 #include "screens/editor/editor_model.h"
-#include "ui/common/background.h"
 #include "ui/common/utf8_text.h"
+#include "ui/editor/editor_widgets.h"
 
 namespace tornelio::ui {
 
@@ -22,7 +22,7 @@ TransferDialog::TransferDialog(const editor::EditorDatabase& database, int fromC
       clubs_(new QListWidget(this)),
       transfer_(new QPushButton(QStringLiteral("Transferir"), this)) {
   setWindowTitle(QStringLiteral("Transferir jogador"));
-  ApplyBackground(this);
+  StyleEditorDialog(this);
   auto* title = new QLabel(FromUtf8(screens::TransferTitle(player)), this);
   title->setStyleSheet(QStringLiteral("font-weight: bold;"));
   clubs_->setAccessibleName(FromUtf8(screens::TransferTitle(player)));
