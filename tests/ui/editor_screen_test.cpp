@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -18,7 +19,9 @@
 #include "setup/new_game.h"
 #include "setup/new_game_support.h"
 #include "ui/editor/club_dialog.h"
+#include "ui/editor/crest_chooser.h"
 #include "ui/editor/player_dialog.h"
+#include "ui/editor/transfer_dialog.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/menu_entry.h"
 #include "world/countries.h"
@@ -95,6 +98,8 @@ class EditorScreenFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.AddClubs(kBrasil, "Bra", 2);
+    db_.AddClub(kBrasil, "Pequeno", 3);
+    db_.AddNationalTeam(kBrasil, 20);
     screen_ = std::make_unique<EditorScreen>(editor::LoadEditorDatabase(db_.dir()));
   }
   testing::TestDatabase db_;
@@ -103,7 +108,7 @@ class EditorScreenFolder : public ::testing::Test {
 
 TEST_F(EditorScreenFolder, ShowsTheFirstClubWithItsSquadAndCounts) {
   EditorScreen& screen = *screen_;
-  EXPECT_EQ(screen.clubTable()->rowCount(), 2);
+  EXPECT_EQ(screen.clubTable()->rowCount(), 3);
   EXPECT_EQ(screen.playerTable()->rowCount(), 18);
   EXPECT_EQ(screen.playerCountLabel()->text(), "Total: 18 jogadores");
   EXPECT_EQ(screen.starterCountLabel()->text(), "Titulares: 11");
@@ -151,8 +156,66 @@ TEST_F(EditorScreenFolder, DeletingAClubAsksFirst) {
   const auto seen = tornelio::testing::AnswerNextModal(QStringLiteral("Sim"));
   screen.deleteTeamButton()->click();
   EXPECT_TRUE(seen->text.startsWith(QStringLiteral("Quer mesmo excluir o time Bra 1")));
-  EXPECT_EQ(screen.clubTable()->rowCount(), 1);
-  EXPECT_EQ(screen.database().clubs.size(), 1u);
+  EXPECT_EQ(screen.clubTable()->rowCount(), 2);
+  EXPECT_EQ(screen.database().clubs.size(), 2u);
+}
+
+TEST_F(EditorScreenFolder, TransferDialogOffersOnlyClubsWithRoom) {
+  EditorScreen& screen = *screen_;
+  editor::EditorDatabase database = editor::LoadEditorDatabase(db_.dir());
+  for (int s = 18; s < 25; ++s)  // Bra 2 holds 25 players
+    database.clubs[1].squad.nome[s].assign("Extra " + std::to_string(s));
+  TransferDialog dialog(database, 0, "Bra 1 J3", nullptr);
+  const auto rowOf = [&dialog](const QString& text) {
+    return dialog.clubList()->row(dialog.clubList()->findItems(text, Qt::MatchStartsWith).front());
+  };
+  dialog.clubList()->setCurrentRow(rowOf(QStringLiteral("Bra 2")));
+  EXPECT_FALSE(dialog.transferButton()->isEnabled());
+  dialog.clubList()->setCurrentRow(rowOf(QStringLiteral("Bra 1")));
+  EXPECT_FALSE(dialog.transferButton()->isEnabled());
+  dialog.clubList()->setCurrentRow(rowOf(QStringLiteral("Pequeno")));
+  EXPECT_TRUE(dialog.transferButton()->isEnabled());
+
+  // Through the screen: the player leaves the grid of his club.
+  screen.playerTable()->selectRow(3);
+  OnNextModal<TransferDialog>([](TransferDialog* shown) {
+    shown->clubList()->setCurrentRow(shown->clubList()->row(
+        shown->clubList()->findItems("Pequeno", Qt::MatchStartsWith).front()));
+    shown->transferButton()->click();
+  });
+  screen.TransferPlayer();
+  EXPECT_EQ(screen.playerTable()->rowCount(), 17);
+  EXPECT_EQ(editor::UsedSlots(screen.database().clubs[2]).size(), 19u);
+}
+
+TEST_F(EditorScreenFolder, CallUpPutsTheSelectedPlayerInHisNationalTeam) {
+  EditorScreen& screen = *screen_;
+  screen.playerTable()->selectRow(4);
+  screen.CallUpPlayer();
+  EXPECT_EQ(screen.database().nationalTeams[kBrasil]->numjogadores, 19);
+  screen.nationalTeamsButton()->click();
+  EXPECT_EQ(screen.selectedTeam(), (editor::TeamRef{editor::TeamKind::kNationalTeam, kBrasil}));
+  EXPECT_EQ(screen.playerCountLabel()->text(), "Total: 19 jogadores");
+}
+
+TEST_F(EditorScreenFolder, ChosenCrestIsStoredAndAPictureThatCannotBeShownClearsIt) {
+  EditorScreen& screen = *screen_;
+  const std::filesystem::path crests = db_.dir() / "teams" / "escudos";
+  std::filesystem::create_directories(crests);
+  QPixmap picture(16, 16);
+  picture.fill(Qt::red);
+  picture.save(QString::fromStdString((crests / "bra1.png").string()));
+  tornelio::testing::WriteBytes(crests / "quebrado.gif", "not a picture");
+  for (const auto& [name, stored] :
+       {std::pair{"bra1.png", "bra1"}, std::pair{"quebrado.gif", ""}}) {
+    OnNextModal<CrestChooser>([name](CrestChooser* chooser) {
+      chooser->pictureList()->setCurrentItem(
+          chooser->pictureList()->findItems(name, Qt::MatchExactly).front());
+      chooser->okButton()->click();
+    });
+    screen.crestButton()->click();
+    EXPECT_EQ(screen.database().clubs[0].header.escudo.utf8(), stored);
+  }
 }
 
 }  // namespace
