@@ -27,20 +27,21 @@ std::vector<std::string> RowNames(const std::vector<EditorTeamRow>& rows) {
   return names;
 }
 
+// Names sort without regard to accents or case.
 TEST(EditorClubRows, SortByNameCountryOrLevel) {
   EditorDatabase database;
-  database.clubs = {ClubNamed("Peñarol", 195, 20), ClubNamed("Santos", 29, 18),
+  database.clubs = {ClubNamed("Peñarol", 195, 20), ClubNamed("santos", 29, 18),
                     ClubNamed("Bahia", 29, 18), ClubNamed("Grêmio", 29, 21)};
   using V = std::vector<std::string>;
   EXPECT_EQ(RowNames(ClubRows(database, ClubListSort::kName)),
-            (V{"Bahia", "Grêmio", "Peñarol", "Santos"}));
+            (V{"Bahia", "Grêmio", "Peñarol", "santos"}));
   // Country code, then the higher level first, then the name.
   EXPECT_EQ(RowNames(ClubRows(database, ClubListSort::kCountry)),
-            (V{"Grêmio", "Bahia", "Santos", "Peñarol"}));
+            (V{"Grêmio", "Bahia", "santos", "Peñarol"}));
   EXPECT_EQ(RowNames(ClubRows(database, ClubListSort::kLevel)),
-            (V{"Grêmio", "Peñarol", "Bahia", "Santos"}));
+            (V{"Grêmio", "Peñarol", "Bahia", "santos"}));
   EXPECT_EQ(RowNames(ClubRows(database, ClubListSort::kName, true)),
-            (V{"Santos", "Peñarol", "Grêmio", "Bahia"}));
+            (V{"santos", "Peñarol", "Grêmio", "Bahia"}));
   const EditorTeamRow first = ClubRows(database, ClubListSort::kName).front();
   EXPECT_EQ(first.team.index, 2);
   EXPECT_EQ(first.countryName, "Brasil");
@@ -48,14 +49,15 @@ TEST(EditorClubRows, SortByNameCountryOrLevel) {
 
 TEST(EditorNationalRows, OnlyTheFilledSlotsByCountryName) {
   EditorDatabase database;
-  for (int code : {29, 3, 11}) {
+  for (int code : {29, 3, 11, 9, 10}) {
     database.nationalTeams[code] = NewNationalTeamFile();
     database.nationalTeams[code]->nivel = code;
   }
   const auto rows = NationalTeamRows(database);
-  EXPECT_EQ(RowNames(rows), (std::vector<std::string>{"Alemanha", "Argentina", "Brasil"}));
-  EXPECT_EQ(rows[2].level, 29);
-  EXPECT_EQ(rows[2].team.kind, TeamKind::kNationalTeam);
+  EXPECT_EQ(RowNames(rows), (std::vector<std::string>{"Alemanha", "Arábia Saudita", "Argélia",
+                                                      "Argentina", "Brasil"}));
+  EXPECT_EQ(rows[4].level, 29);
+  EXPECT_EQ(rows[4].team.kind, TeamKind::kNationalTeam);
 }
 
 TEST(EditorPanel, ClubLinesAndColours) {

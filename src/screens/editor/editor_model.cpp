@@ -7,6 +7,7 @@
 #include "files/image_paths.h"
 #include "world/brazil_states.h"
 #include "world/club_tables.h"
+#include "world/cp1252.h"
 #include "world/player_tables.h"
 
 namespace tornelio::screens {
@@ -23,17 +24,38 @@ EditorTeamRow ClubRow(const ClubFile& club, int index) {
       {TeamKind::kClub, index}, h.nome.utf8(), h.pais, std::string(CountryName(h.pais)), h.nivel};
 }
 
+// A name as the lists order it: accents and case ignored, so "Águia" sorts
+// among the A's.
+std::string NameOrder(std::string_view utf8) {
+  // Windows-1252 0xC0..0xFF without their accents, lower case.
+  constexpr char kFolded[] =
+      "aaaaaaaceeeeiiii"
+      "dnooooo\x00ouuuuyts"
+      "aaaaaaaceeeeiiii"
+      "dnooooo\x00ouuuuyty";
+  std::string key = Utf8ToCp1252(utf8);
+  for (char& c : key) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0xC0 && kFolded[b - 0xC0] != '\0') {
+      c = kFolded[b - 0xC0];
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return key;
+}
+
 // The sort keys of each column; a higher level comes first.
 auto SortKey(const EditorTeamRow& row, ClubListSort sort) {
   switch (sort) {
     case ClubListSort::kCountry:
-      return std::make_tuple(row.country, -row.level, row.name);
+      return std::make_tuple(row.country, -row.level, NameOrder(row.name));
     case ClubListSort::kLevel:
-      return std::make_tuple(0, -row.level, row.name);
+      return std::make_tuple(0, -row.level, NameOrder(row.name));
     case ClubListSort::kName:
       break;
   }
-  return std::make_tuple(0, 0, row.name);
+  return std::make_tuple(0, 0, NameOrder(row.name));
 }
 
 std::string CharacteristicsText(int first, int second) {
@@ -104,7 +126,7 @@ std::vector<EditorTeamRow> NationalTeamRows(const editor::EditorDatabase& databa
     rows.push_back(
         {{TeamKind::kNationalTeam, code}, name, code, name, database.nationalTeams[code]->nivel});
   }
-  std::ranges::stable_sort(rows, {}, &EditorTeamRow::name);
+  std::ranges::stable_sort(rows, {}, [](const EditorTeamRow& row) { return NameOrder(row.name); });
   return rows;
 }
 
