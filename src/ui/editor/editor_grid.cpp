@@ -9,7 +9,6 @@ namespace tornelio::ui {
 namespace {
 
 const QString kSlotMime = QStringLiteral("application/x-tornelio-editor-slot");
-constexpr int kNameColumn = 2;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ QStringList EditorPlayerGrid::mimeTypes() const {
 
 QMimeData* EditorPlayerGrid::mimeData(const QList<QTableWidgetItem*>& items) const {
   if (items.isEmpty()) return nullptr;
-  const QTableWidgetItem* name = item(items.front()->row(), kNameColumn);
+  const QTableWidgetItem* name = item(items.front()->row(), kEditorNameColumn);
   if (!name) return nullptr;
   auto* data = new QMimeData;
   data->setData(kSlotMime, QByteArray::number(name->data(Qt::UserRole).toInt()));

@@ -7,6 +7,11 @@
 
 namespace tornelio::ui {
 
+// The grid's starter-mark column and its name column, whose cells carry the
+// squad slot (Qt::UserRole).
+inline constexpr int kEditorMarkColumn = 0;
+inline constexpr int kEditorNameColumn = 2;
+
 // Rows carry their squad slot (Qt::UserRole of the name cell); Space toggles
 // the current row's starter mark, as a click on the mark column does.
 class EditorPlayerGrid : public QTableWidget {
