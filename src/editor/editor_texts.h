@@ -12,8 +12,8 @@ inline constexpr std::string_view kNoCoach = "Técnico não informado";
 inline constexpr std::string_view kNoStadium = "Estádio não informado";
 inline constexpr std::string_view kNoFileName = "Nome arquivo não informado";
 inline constexpr std::string_view kBadFileName =
-    "Nome de arquivo inválido: use até 21 caracteres, sem barras, sem \"..\" e sem caracteres "
-    "de controle.";
+    "Nome de arquivo inválido: use até 21 caracteres, sem barras, sem \"..\", sem \".t11\" e "
+    "sem caracteres de controle.";
 inline constexpr std::string_view kFileExists = "Arquivo já existe, escolha outro nome";
 
 // Players.
@@ -30,6 +30,7 @@ inline constexpr std::string_view kWriteFailedStart = "Não foi possível gravar
 inline constexpr std::string_view kWriteFailedEnd =
     ". Verifique se a pasta permite gravação; o arquivo anterior foi mantido.";
 inline constexpr std::string_view kDeleteFailedStart = "Não foi possível excluir o arquivo ";
+inline constexpr std::string_view kDeleteFailedEnd = ". O clube continua na lista.";
 
 // "Quer mesmo excluir o time " + short name + kDeleteClubQuestionEnd.
 inline constexpr std::string_view kDeleteClubQuestionStart = "Quer mesmo excluir o time ";

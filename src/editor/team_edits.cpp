@@ -17,7 +17,10 @@ std::string_view ClubFormRefusal(const EditorDatabase& database, const ClubForm&
   for (const auto& [failed, message] : checks)
     if (failed) return message;
   if (IsBlankText(form.arquivo)) return kNoFileName;
-  if (!IsPlainFileName(form.arquivo)) return kBadFileName;
+  // The name must come back unchanged when the folder is read again, which
+  // removes every ".t11" from a file name.
+  if (!IsPlainFileName(form.arquivo) || ArquivoOfFile(form.arquivo + ".t11") != form.arquivo)
+    return kBadFileName;
   ClubFile probe;
   probe.header.arquivo.assignUtf8(form.arquivo);
   std::error_code ignored;
@@ -94,8 +97,9 @@ EditResult DeleteClub(EditorDatabase& database, int club) {
   if (plain && std::filesystem::is_regular_file(file, error)) std::filesystem::remove(file, error);
   if (!plain || error) {
     const std::u8string name = file.filename().u8string();
-    return {EditResult::Outcome::kWriteFailed,
-            std::string(kDeleteFailedStart) + std::string(name.begin(), name.end())};
+    return {EditResult::Outcome::kWriteFailed, std::string(kDeleteFailedStart) +
+                                                   std::string(name.begin(), name.end()) +
+                                                   std::string(kDeleteFailedEnd)};
   }
   database.clubs.erase(database.clubs.begin() + club);
   return Done();

@@ -100,6 +100,7 @@ TEST_F(EditorFolder, AddClubRefusalsComeInTheOrderTheDialogChecksThem) {
       {[](ClubForm& f) { f.arquivo = "sub\\Gama"; }, kBadFileName},
       {[](ClubForm& f) { f.arquivo = "Ga\tma"; }, kBadFileName},
       {[](ClubForm& f) { f.arquivo = "UmNomeDeArquivoLongoXY"; }, kBadFileName},
+      {[](ClubForm& f) { f.arquivo = "Gama.t11"; }, kBadFileName},
       {[](ClubForm& f) { f.arquivo = "Alfa"; }, kFileExists},
   };
   ClubForm form;
