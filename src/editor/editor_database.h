@@ -19,11 +19,15 @@ inline constexpr std::size_t kMaxFileNameLength = 21;  // typed in "Nome do arqu
 inline constexpr int kMaxClubLevel = 25;
 inline constexpr int kLevelAboveMaximum = 10;  // what a level above 25 becomes on writing
 
+// One entry per club file, in directory order; `arquivo` is the file's name.
+using EditorClubs = std::vector<ClubFile>;
+// One slot per country code, placed by the file's `pais`; empty without a file.
+using EditorNationalTeams = std::array<std::optional<NationalTeamFile>, kCountryCount>;
+
 struct EditorDatabase {
   std::filesystem::path dataRoot;
-  std::vector<ClubFile> clubs;  // EditorClubs, in directory order
-  // EditorNationalTeams: one slot per country code; empty without a file.
-  std::array<std::optional<NationalTeamFile>, kCountryCount> nationalTeams;
+  EditorClubs clubs;
+  EditorNationalTeams nationalTeams;
 };
 
 enum class TeamKind { kClub, kNationalTeam };
