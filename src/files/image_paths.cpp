@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "world/cp1252.h"
+
 namespace tornelio {
 namespace {
 
@@ -55,13 +57,17 @@ TeamImagePaths NationalTeamPictures(const std::filesystem::path& teams, const st
 
 }  // namespace
 
-TeamImagePaths ClubImagePaths(const World& world, int club, const std::filesystem::path& dataRoot) {
-  const FixedString<30>& escudo = world.clubs[club].escudo;
-  if (!IsPlainName(escudo.view())) return {};
+TeamImagePaths TeamPicturePaths(const std::filesystem::path& dataRoot, std::string_view escudo,
+                                bool nationalTeam) {
+  if (!IsPlainName(escudo)) return {};
   const std::filesystem::path teams = dataRoot / "teams";
-  const std::string name = escudo.utf8();
-  return IsLeagueOrExtraClub(world, club) ? ClubPictures(teams, name)
-                                          : NationalTeamPictures(teams, name);
+  const std::string name = Cp1252ToUtf8(escudo);
+  return nationalTeam ? NationalTeamPictures(teams, name) : ClubPictures(teams, name);
+}
+
+TeamImagePaths ClubImagePaths(const World& world, int club, const std::filesystem::path& dataRoot) {
+  return TeamPicturePaths(dataRoot, world.clubs[club].escudo.view(),
+                          !IsLeagueOrExtraClub(world, club));
 }
 
 }  // namespace tornelio

@@ -4,6 +4,7 @@
 // path: the screens then show nothing.
 
 #include <filesystem>
+#include <string_view>
 
 #include "world/world.h"
 
@@ -19,6 +20,10 @@ struct TeamImagePaths {
 // ".gif", then ".bmp"), shirts in "teams/camisas", mini crests
 // "teams/miniescudos/mini_*.bmp"; a national team's crest and "c_" shirt lie
 // in "teams/selecoes". `dataRoot` is the data folder.
+// The same for an image name (Windows-1252) of a club or a national team.
+TeamImagePaths TeamPicturePaths(const std::filesystem::path& dataRoot, std::string_view escudo,
+                                bool nationalTeam);
+
 TeamImagePaths ClubImagePaths(const World& world, int club, const std::filesystem::path& dataRoot);
 
 }  // namespace tornelio

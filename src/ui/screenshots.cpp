@@ -13,6 +13,7 @@
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
+#include "ui/editor/editor_screenshots.h"
 #include "ui/game/game_screenshots.h"
 #include "ui/match/in_match_screenshots.h"
 #include "ui/match/match_day_screenshots.h"
@@ -110,6 +111,7 @@ void RegisterAllScreenshots() {
   AddTableScreenshots();
   AddCareerScreenshots();
   AddNtScreenshots();
+  AddEditorScreenshots();
 }
 
 }  // namespace tornelio::ui

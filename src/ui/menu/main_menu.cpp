@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 
 #include "files/settings.h"
+#include "ui/editor/editor_loading_screen.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/game/game_window.h"
-#include "ui/menu/editor_window.h"
 #include "ui/menu/menu_entry.h"
 #include "ui/menu/screen_fit_warning.h"
 #include "ui/new_game/new_game_flow.h"
@@ -104,7 +105,9 @@ void MainMenu::OpenLoadScreen() {
 }
 
 void MainMenu::OpenEditor() {
-  EditorWindow(this).exec();
+  EditorLoadingScreen loading(dataDir_, this);
+  if (loading.exec() != QDialog::Accepted) return;
+  EditorScreen(loading.takeDatabase(), this).exec();
 }
 
 void CentreOnScreen(QWidget& window) {
