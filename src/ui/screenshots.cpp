@@ -8,6 +8,9 @@
 
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
+#include "ui/brackets/bracket_screenshots.h"
+#include "ui/club_ranking/club_ranking_screenshots.h"
+#include "ui/coach_ranking/coach_ranking_screenshots.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
@@ -106,6 +109,9 @@ void RegisterAllScreenshots() {
   AddInMatchScreenshots();
   AddPenaltyScreenshots();
   AddTableScreenshots();
+  AddCoachRankingScreenshots();
+  AddClubRankingScreenshots();
+  AddBracketScreenshots();
 }
 
 }  // namespace tornelio::ui

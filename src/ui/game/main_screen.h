@@ -19,6 +19,7 @@ class QToolButton;
 namespace tornelio::ui {
 
 class MainScreenHeader;
+struct MainScreenCommands;
 class SquadTable;
 
 class MainScreen : public QWidget {
@@ -64,6 +65,7 @@ class MainScreen : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void AddRankingCommands(MainScreenCommands& c);
   QWidget* BuildSquadSide();
   QWidget* BuildPanelSide();
   void RefreshHeader();
