@@ -9,6 +9,7 @@
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
 #include "ui/brackets/bracket_screenshots.h"
+#include "ui/career/career_screenshots.h"
 #include "ui/club_ranking/club_ranking_screenshots.h"
 #include "ui/coach_ranking/coach_ranking_screenshots.h"
 #include "ui/common/message_box.h"
@@ -109,6 +110,7 @@ void RegisterAllScreenshots() {
   AddInMatchScreenshots();
   AddPenaltyScreenshots();
   AddTableScreenshots();
+  AddCareerScreenshots();
   AddCoachRankingScreenshots();
   AddClubRankingScreenshots();
   AddBracketScreenshots();

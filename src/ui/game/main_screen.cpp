@@ -15,6 +15,7 @@
 #include "career/coach_market.h"
 #include "ui/brackets/continental_bracket_screen.h"
 #include "ui/brackets/cup_bracket_screen.h"
+#include "ui/career/human_coaches_screen.h"
 #include "ui/club_ranking/club_ranking_screen.h"
 #include "ui/coach_ranking/coach_ranking_screen.h"
 #include "ui/common/images.h"
@@ -61,6 +62,7 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   commands.about = [this] { ShowAboutBox(this); };
   commands.fixtureTables = [this] { RoundScreen(w_, dataDir_, this).exec(); };
   commands.standings = [this] { OpenTableScreen(w_, dataDir_, this); };
+  commands.humanCoaches = [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); };
   AddRankingCommands(commands);
   toolBar_ = MakeMainToolBar(this, commands);
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);

@@ -99,7 +99,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
   AddZone(bar, window, "Procurar jogador", {});
   AddZone(bar, window, "Ranking de técnicos",
           {{"Ranking de Técnicos", c.coachRanking},
-           {"Adicionar/Remover ténicos", {}},
+           {"Adicionar/Remover ténicos", c.humanCoaches},
            {"Últimas contratações de técnicos", {}}});
   AddZone(bar, window, "Campeões", {});
   AddZone(bar, window, "Artilheiros", {});

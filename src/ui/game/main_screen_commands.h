@@ -22,6 +22,7 @@ struct MainScreenCommands {
   std::function<void()> about;          // "Sobre o jogo"
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
+  std::function<void()> humanCoaches;   // "Adicionar/Remover ténicos"
   std::function<void()> coachRanking;   // "Ranking de Técnicos"
   std::function<void()> clubRanking;    // "Ranking de clubes"
   std::function<void()> cupBracket;     // "Tabela Copa"
