@@ -8,7 +8,10 @@
 
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
+#include "ui/brackets/bracket_screenshots.h"
 #include "ui/career/career_screenshots.h"
+#include "ui/club_ranking/club_ranking_screenshots.h"
+#include "ui/coach_ranking/coach_ranking_screenshots.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
@@ -112,6 +115,9 @@ void RegisterAllScreenshots() {
   AddCareerScreenshots();
   AddNtScreenshots();
   AddEditorScreenshots();
+  AddCoachRankingScreenshots();
+  AddClubRankingScreenshots();
+  AddBracketScreenshots();
 }
 
 }  // namespace tornelio::ui

@@ -1,6 +1,7 @@
 #include "ui/common/world_copy.h"
 
 #include "flow/headless_play.h"
+#include "world/competition_shape.h"
 #include "world/event_codes.h"
 
 namespace tornelio::ui {
@@ -17,6 +18,10 @@ bool Reached(PlayTo to, SessionStep step, const World& w) {
       return step == SessionStep::kRoundResults && w.gs.phase == kEvLeague;
     case PlayTo::kSeasonSummary:
       return step == SessionStep::kSeasonSummary;
+    case PlayTo::kCupFinalResults:
+      return (step == SessionStep::kRoundResults && w.gs.phase == kEvCup &&
+              w.gs.cupRound > kCupFinalRound) ||
+             step == SessionStep::kSeasonSummary;
   }
   return true;
 }

@@ -16,6 +16,7 @@ enum class PlayTo {
   kFirstLeagueDay,      // the first league day, its match day open
   kFirstLeagueResults,  // the first league day's results
   kSeasonSummary,       // the first season's summary
+  kCupFinalResults,     // the national cup final's results, the cup decided
 };
 
 class WorldCopy : public QObject {

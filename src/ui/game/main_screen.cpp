@@ -13,7 +13,11 @@
 #include <algorithm>
 
 #include "career/coach_market.h"
+#include "ui/brackets/continental_bracket_screen.h"
+#include "ui/brackets/cup_bracket_screen.h"
 #include "ui/career/human_coaches_screen.h"
+#include "ui/club_ranking/club_ranking_screen.h"
+#include "ui/coach_ranking/coach_ranking_screen.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -50,13 +54,20 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
       model_(w, std::move(run)),
       header_(new MainScreenHeader(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  toolBar_ = MakeMainToolBar(
-      this, {[this] { SaveGame(); }, [this] { OpenOptions(); }, [this] { AskResignation(); },
-             [this] { AskQuit(); }, [this] { ShowAboutBox(this); },
-             [this] { RoundScreen(w_, dataDir_, this).exec(); },
-             [this] { OpenTableScreen(w_, dataDir_, this); },
-             [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); }});
+  MainScreenCommands commands;
+  commands.save = [this] { SaveGame(); };
+  commands.options = [this] { OpenOptions(); };
+  commands.resign = [this] { AskResignation(); };
+  commands.quit = [this] { AskQuit(); };
+  commands.about = [this] { ShowAboutBox(this); };
+  commands.fixtureTables = [this] { RoundScreen(w_, dataDir_, this).exec(); };
+  commands.standings = [this] { OpenTableScreen(w_, dataDir_, this); };
+  commands.humanCoaches = [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); };
+  AddRankingCommands(commands);
+  toolBar_ = MakeMainToolBar(this, commands);
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
+  connect(header_->coachLink(), &QPushButton::clicked, this,
+          [this] { OpenCoachRanking(w_, w_.clubs[model_.Club()].tecnico, dataDir_, this); });
 
   auto* middle = new QHBoxLayout;
   middle->addWidget(BuildSquadSide(), 3);
@@ -247,6 +258,19 @@ void MainScreen::SortBy(int column) {
 
 void MainScreen::ShowReferee() {
   ShowRefereeCard(model_.Next().referee, this);
+}
+
+// The rankings and the knockout brackets.
+void MainScreen::AddRankingCommands(MainScreenCommands& c) {
+  c.coachRanking = [this] { OpenCoachRanking(w_, -1, dataDir_, this); };
+  c.clubRanking = [this] { OpenClubRanking(w_, dataDir_, this); };
+  c.cupBracket = [this] { OpenCupBracket(w_, dataDir_, this); };
+  c.cupBracketState = [this] { return EntryState{screens::CupBracketModel::MenuEntryShown(w_)}; };
+  c.continentalBracket = [this] { OpenContinentalBracket(w_, dataDir_, this); };
+  c.continentalBracketState = [this] {
+    return EntryState{screens::ContinentalBracketModel::MenuEntryShown(w_),
+                      screens::ContinentalBracketModel::MenuEntryEnabled(w_)};
+  };
 }
 
 void MainScreen::SaveGame() {

@@ -19,10 +19,11 @@ class QToolButton;
 namespace tornelio::ui {
 
 class MainScreenHeader;
+struct MainScreenCommands;
+class SquadTable;
 
 inline const QString kQuitQuestion =
     QStringLiteral("Deseja sair do jogo e voltar ao menu principal?");
-class SquadTable;
 
 class MainScreen : public QWidget {
   Q_OBJECT
@@ -67,6 +68,7 @@ class MainScreen : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void AddRankingCommands(MainScreenCommands& c);
   QWidget* BuildSquadSide();
   QWidget* BuildPanelSide();
   void RefreshHeader();

@@ -12,7 +12,15 @@ struct Entry {
   std::function<void()> run;  // empty: its screen comes later
   QKeySequence keys = {};
   QKeySequence moreKeys = {};
+  std::function<EntryState()> state = {};  // empty: always shown
 };
+
+// Shows or hides, enables or disables the action by its entry's state.
+void ApplyState(QAction* action, const Entry& e) {
+  const EntryState s = e.state();
+  action->setVisible(s.shown);
+  action->setEnabled(s.enabled && static_cast<bool>(e.run));
+}
 
 // An action of a menu, or a key alone; disabled without a handler.
 QAction* MakeAction(QWidget* window, QObject* owner, const Entry& e) {
@@ -40,8 +48,13 @@ void AddZone(QToolBar* bar, QWidget* window, const char* hint, const std::vector
   if (!menu.empty()) {
     auto* popup = new QMenu(button);
     popup->setAccessibleName(text);
-    for (const Entry& e : menu)
-      popup->addAction(MakeAction(window, popup, e));
+    for (const Entry& e : menu) {
+      QAction* action = MakeAction(window, popup, e);
+      popup->addAction(action);
+      if (!e.state) continue;
+      ApplyState(action, e);
+      QObject::connect(popup, &QMenu::aboutToShow, action, [action, e] { ApplyState(action, e); });
+    }
     button->setMenu(popup);
     button->setPopupMode(QToolButton::InstantPopup);
   } else {
@@ -68,8 +81,12 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
   AddZone(bar, window, "Tabela de jogos",
           {{"Jogos do seu time", {}, QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)},
            {"Tabela de jogos", c.fixtureTables, QKeySequence(Qt::CTRL | Qt::Key_T)},
-           {"Tabela Copa", {}},
-           {"2ª fase - Competições internacionais", {}},
+           {"Tabela Copa", c.cupBracket, {}, {}, c.cupBracketState},
+           {"2ª fase - Competições internacionais",
+            c.continentalBracket,
+            {},
+            {},
+            c.continentalBracketState},
            {"Jogos Amistosos", {}, QKeySequence(Qt::Key_F9)}});
   AddZone(
       bar, window, "Finanças",
@@ -81,13 +98,13 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
           {"Ver todos os times", {}, QKeySequence(Qt::Key_F8)});
   AddZone(bar, window, "Procurar jogador", {});
   AddZone(bar, window, "Ranking de técnicos",
-          {{"Ranking de Técnicos", {}},
+          {{"Ranking de Técnicos", c.coachRanking},
            {"Adicionar/Remover ténicos", c.humanCoaches},
            {"Últimas contratações de técnicos", {}}});
   AddZone(bar, window, "Campeões", {});
   AddZone(bar, window, "Artilheiros", {});
   AddZone(bar, window, "Rankings",
-          {{"Ranking de clubes", {}},
+          {{"Ranking de clubes", c.clubRanking},
            {"Transferências de Jogadores", {}},
            {"Histórico completo de confrontos", {}}});
   // The e-mail box's key: its screen comes later.

@@ -8,6 +8,12 @@
 
 namespace tornelio::ui {
 
+// Whether a menu entry is shown and usable; asked each time its menu opens.
+struct EntryState {
+  bool shown = true;
+  bool enabled = true;
+};
+
 struct MainScreenCommands {
   std::function<void()> save;           // "Salvar jogo", F2
   std::function<void()> options;        // "Opções", F3
@@ -17,6 +23,12 @@ struct MainScreenCommands {
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
   std::function<void()> humanCoaches;   // "Adicionar/Remover ténicos"
+  std::function<void()> coachRanking;   // "Ranking de Técnicos"
+  std::function<void()> clubRanking;    // "Ranking de clubes"
+  std::function<void()> cupBracket;     // "Tabela Copa"
+  std::function<EntryState()> cupBracketState;
+  std::function<void()> continentalBracket;  // "2ª fase - Competições internacionais"
+  std::function<EntryState()> continentalBracketState;
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

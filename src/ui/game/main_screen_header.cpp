@@ -55,7 +55,7 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
     : QWidget(parent),
       crest_(new QLabel(this)),
       name_(new QLabel(this)),
-      coach_(Link(QString(), QStringLiteral("Ranking de técnicos (em breve)"), this)),
+      coach_(Link(QString(), QStringLiteral("Ranking de técnicos"), this)),
       date_(new QLabel(this)),
       division_(new QLabel(this)),
       cash_(Link(QString(), QStringLiteral("Finanças do Time (em breve)"), this)),
@@ -72,8 +72,8 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
   big.setPointSize(20);
   big.setBold(true);
   name_->setFont(big);
-  // The screens of the coach ranking, the finances and the e-mail box come later.
-  for (QPushButton* later : {coach_, cash_, news_, mail_})
+  // The screens of the finances and the e-mail box come later.
+  for (QPushButton* later : {cash_, news_, mail_})
     later->setEnabled(false);
   mail_->setAccessibleName(QStringLiteral("Abrir caixa de emails"));
 

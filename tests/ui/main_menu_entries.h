@@ -1,0 +1,29 @@
+#pragma once
+// The main screen's menu entries by their text, and a hook that acts on a
+// modal screen once it is open.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
+
+namespace tornelio::testing {
+
+// The entry `text` of one of the tool bar's menus; nullptr when none.
+inline QAction* MenuEntry(QWidget* mainScreen, const QString& text) {
+  for (QMenu* menu : mainScreen->findChildren<QMenu*>())
+    for (QAction* action : menu->actions())
+      if (action->text() == text) return action;
+  return nullptr;
+}
+
+// Runs `act` on the modal `Screen` once it is the active modal widget.
+template <typename Screen>
+void OnModal(std::function<void(Screen*)> act, int tries = 200) {
+  QTimer::singleShot(10, [act = std::move(act), tries] {
+    if (auto* screen = qobject_cast<Screen*>(QApplication::activeModalWidget())) return act(screen);
+    if (tries > 0) OnModal<Screen>(act, tries - 1);
+  });
+}
+
+}  // namespace tornelio::testing
