@@ -13,6 +13,7 @@
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
 #include "ui/game/game_screenshots.h"
+#include "ui/history/history_screenshots.h"
 #include "ui/match/in_match_screenshots.h"
 #include "ui/match/match_day_screenshots.h"
 #include "ui/match/penalty_screenshots.h"
@@ -106,6 +107,7 @@ void RegisterAllScreenshots() {
   AddInMatchScreenshots();
   AddPenaltyScreenshots();
   AddTableScreenshots();
+  AddHistoryScreenshots();
 }
 
 }  // namespace tornelio::ui

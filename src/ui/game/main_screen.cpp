@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "career/coach_market.h"
+#include "ui/champions/champions_screen.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -23,8 +24,10 @@
 #include "ui/game/squad_table.h"
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
+#include "ui/player_history/player_history_screen.h"
 #include "ui/rounds/round_screen.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/scorers/scorers_screen.h"
 #include "ui/tables/table_screen.h"
 
 namespace tornelio::ui {
@@ -53,7 +56,9 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
       this, {[this] { SaveGame(); }, [this] { OpenOptions(); }, [this] { AskResignation(); },
              [this] { AskQuit(); }, [this] { ShowAboutBox(this); },
              [this] { RoundScreen(w_, dataDir_, this).exec(); },
-             [this] { OpenTableScreen(w_, dataDir_, this); }});
+             [this] { OpenTableScreen(w_, dataDir_, this); },
+             [this] { OpenChampionsScreen(w_, dataDir_, this); },
+             [this] { OpenScorersScreen(w_, dataDir_, this); }});
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
 
   auto* middle = new QHBoxLayout;
@@ -216,9 +221,17 @@ void MainScreen::ShowSquadMenu(const QPoint& at) {
   for (const screens::SquadMenuEntry& entry : model_.Menu()) {
     if (!entry.shown) continue;
     QAction* action = menu.addAction(FromUtf8(entry.text));
+    if (entry.action == screens::SquadAction::kHistory) {
+      action->setEnabled(entry.enabled);
+      const int player = model_.Selected();
+      connect(action, &QAction::triggered, this,
+              [this, player] { OpenPlayerHistory(w_, player, dataDir_, this); });
+      continue;
+    }
     const bool loanChoice = entry.action == screens::SquadAction::kOfferForLoan ||
                             entry.action == screens::SquadAction::kWithdrawLoanOffer;
-    // Only the loan choice acts here; the others' screens come later.
+    // Only the loan choice and the history act here; the others' screens
+    // come later.
     action->setEnabled(entry.enabled && loanChoice);
     if (!loanChoice) continue;
     const bool offer = entry.action == screens::SquadAction::kOfferForLoan;

@@ -84,8 +84,8 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
           {{"Ranking de Técnicos", {}},
            {"Adicionar/Remover ténicos", {}},
            {"Últimas contratações de técnicos", {}}});
-  AddZone(bar, window, "Campeões", {});
-  AddZone(bar, window, "Artilheiros", {});
+  AddZone(bar, window, "Campeões", {}, {"Campeões", c.champions});
+  AddZone(bar, window, "Artilheiros", {}, {"Artilheiros", c.scorers});
   AddZone(bar, window, "Rankings",
           {{"Ranking de clubes", {}},
            {"Transferências de Jogadores", {}},

@@ -16,6 +16,8 @@ struct MainScreenCommands {
   std::function<void()> about;          // "Sobre o jogo"
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
+  std::function<void()> champions;      // "Campeões"
+  std::function<void()> scorers;        // "Artilheiros"
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

@@ -1,0 +1,44 @@
+// The statistics and history screens: the season's lists after the first
+// league day, the champions at the end of the first season.
+#include "ui/history/history_screenshots.h"
+
+#include "career/history_queries.h"
+#include "ui/champions/champions_screen.h"
+#include "ui/common/screenshots.h"
+#include "ui/common/world_copy.h"
+#include "ui/player_history/player_history_screen.h"
+#include "ui/scorers/scorers_screen.h"
+
+namespace tornelio::ui {
+namespace {
+
+// A screen built on a copy of the game played up to `to`.
+template <typename Make>
+void AddPlayedScreenshot(const char* name, PlayTo to, Make make) {
+  RegisterScreenshot(QString::fromUtf8(name), [make, to](ScreenshotEnv& env) -> QWidget* {
+    if (env.world == nullptr) return nullptr;
+    return OnCopy(*env.world, to, [&env, &make](WorldCopy& copy) {
+      return static_cast<QWidget*>(make(copy.world(), env.dataDir));
+    });
+  });
+}
+
+}  // namespace
+
+void AddHistoryScreenshots() {
+  AddPlayedScreenshot(
+      "artilheiros", PlayTo::kFirstLeagueResults,
+      [](const World& w, const std::filesystem::path& dir) { return new ScorersScreen(w, dir); });
+  AddPlayedScreenshot(
+      "campeoes", PlayTo::kSeasonSummary,
+      [](const World& w, const std::filesystem::path& dir) { return new ChampionsScreen(w, dir); });
+  // The best scorer of the game, who has played a match.
+  AddPlayedScreenshot("historico_jogador", PlayTo::kFirstLeagueResults,
+                      [](const World& w, const std::filesystem::path& dir) {
+                        const std::vector<ScorerRow> best = AllTimeScorers(w);
+                        return new PlayerHistoryScreen(w, best.empty() ? 1 : best.front().player,
+                                                       dir);
+                      });
+}
+
+}  // namespace tornelio::ui

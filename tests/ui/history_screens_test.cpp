@@ -1,0 +1,185 @@
+// The statistics and history screens through their widgets, opened from the
+// main screen after the first league day: "Artilheiros" with its best
+// scorers' link and the double-click to a player's history, "Campeões", and
+// the squad menu's "Histórico do Jogador".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+#include "chronicle/history.h"
+#include "screens/screens_world.h"
+#include "ui/champions/champions_screen.h"
+#include "ui/game/main_screen.h"
+#include "ui/game/squad_table.h"
+#include "ui/history/history_widgets.h"
+#include "ui/player_history/player_history_screen.h"
+#include "ui/scorers/scorers_screen.h"
+#include "world/event_codes.h"
+
+namespace tornelio::ui {
+namespace {
+
+// Runs `act` on the modal `Screen` once it is the active modal widget.
+template <typename Screen>
+void WhenHistoryScreen(std::function<void(Screen*)> act, int tries = 200) {
+  QTimer::singleShot(10, [act = std::move(act), tries] {
+    if (auto* screen = qobject_cast<Screen*>(QApplication::activeModalWidget())) return act(screen);
+    if (tries > 0) WhenHistoryScreen<Screen>(act, tries - 1);
+  });
+}
+
+// Triggers the entry `text` of the popup menu once it is open.
+void WhenSquadMenu(const QString& text, int tries = 200) {
+  QTimer::singleShot(10, [text, tries] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* action : menu->actions())
+        if (action->text() == text && action->isEnabled()) {
+          menu->close();
+          return action->trigger();
+        }
+      menu->close();
+      return;
+    }
+    if (tries > 0) WhenSquadMenu(text, tries - 1);
+  });
+}
+
+int ItemOf(QComboBox* box, const QString& text) {
+  return box->findText(text);
+}
+
+class HistoryScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_.PlayToResults(kEvLeague);
+    main_ = std::make_unique<MainScreen>(game_.w(), screens::DetachedRunner(game_.w()), ".",
+                                         SettingsLocation{});
+    main_->LoadTurn();
+    main_->show();
+  }
+  void TearDown() override {
+    main_->CloseForGood();
+    main_.release();  // deleted on close
+    QApplication::processEvents();
+  }
+
+  QToolButton* ToolButton(const QString& name) {
+    for (QToolButton* b : main_->toolBar()->findChildren<QToolButton*>())
+      if (b->accessibleName() == name) return b;
+    ADD_FAILURE() << "no tool button " << name.toStdString();
+    return nullptr;
+  }
+
+  testing::ScreensWorld game_;
+  std::unique_ptr<MainScreen> main_;
+};
+
+TEST_F(HistoryScreensTest, ArtilheirosListsTheScorersAndTheBestOfAllTimeUpToTheLink) {
+  World& w = game_.w();
+  for (int p = 1; p <= 150 && p < static_cast<int>(w.players.size()); ++p)
+    if (w.players[p].clube >= 0 && IsLeagueOrExtraClub(w, w.players[p].clube))
+      w.players[p].gols += 1;
+  const int best = static_cast<int>(w.players.size()) - 1;
+  w.players[best].gols = 999;
+  SetPlayerClub(w, best, -1);
+
+  bool opened = false;
+  int seasonRows = 0;
+  bool countriesShown = true;
+  bool noteShown = false;
+  int cutRows = 0;
+  int allRows = 0;
+  bool noteAfterLink = true;
+  QString historyName;
+  WhenHistoryScreen<ScorersScreen>([&](ScorersScreen* screen) {
+    opened = screen->windowTitle() == QStringLiteral("Artilheiros");
+    seasonRows = screen->table()->rowCount();
+    countriesShown = screen->pickerBar()->countries()->isVisibleTo(screen);
+    QComboBox* entries = screen->pickerBar()->entries();
+    entries->setCurrentIndex(ItemOf(entries, QStringLiteral("Melhores de Sempre")));
+    noteShown = screen->note()->isVisibleTo(screen) && screen->showAllLink()->isVisibleTo(screen);
+    cutRows = screen->table()->rowCount();
+    screen->showAllLink()->click();
+    allRows = screen->table()->rowCount();
+    noteAfterLink = screen->note()->isVisibleTo(screen);
+    WhenHistoryScreen<PlayerHistoryScreen>([&](PlayerHistoryScreen* history) {
+      historyName = history->name()->text();
+      history->reject();
+    });
+    emit screen->table()->cellDoubleClicked(0, 1);
+    screen->reject();
+  });
+  ToolButton(QStringLiteral("Artilheiros"))->defaultAction()->trigger();
+
+  ASSERT_TRUE(opened);
+  EXPECT_GT(seasonRows, 0) << "the first league day had goals";
+  EXPECT_FALSE(countriesShown) << "one country is played";
+  EXPECT_TRUE(noteShown);
+  EXPECT_EQ(cutRows, 100);
+  EXPECT_GT(allRows, 100);
+  EXPECT_FALSE(noteAfterLink);
+  EXPECT_EQ(historyName, QString::fromUtf8(w.players[best].nome.utf8()));
+}
+
+TEST_F(HistoryScreensTest, CampeoesShowsTheChampionOfTheSeason) {
+  World& w = game_.w();
+  const int competition = FindCompetition(w, kEvLeague, kBrasil, 1, -1, -1);
+  ASSERT_GT(competition, 0);
+  w.champions.push_back({1, competition, game_.human(), 1, -1});
+
+  QString title;
+  QString year;
+  QString champion;
+  WhenHistoryScreen<ChampionsScreen>([&](ChampionsScreen* screen) {
+    title = screen->windowTitle();
+    QComboBox* entries = screen->pickerBar()->entries();
+    entries->setCurrentIndex(ItemOf(entries, QStringLiteral("Nacional - 1ª divisão")));
+    if (screen->table()->rowCount() > 0) {
+      year = screen->table()->item(0, 0)->text();
+      champion = screen->table()->item(0, 1)->text();
+    }
+    screen->reject();
+  });
+  ToolButton(QStringLiteral("Campeões"))->defaultAction()->trigger();
+
+  EXPECT_EQ(title, QStringLiteral("Campeões"));
+  EXPECT_EQ(year, QStringLiteral("2011"));
+  EXPECT_EQ(champion, QString::fromUtf8(w.clubs[game_.human()].nome.utf8()));
+}
+
+TEST_F(HistoryScreensTest, TheSquadMenuOpensThePlayersHistory) {
+  SquadTable* squad = main_->squadTable();
+  ASSERT_GT(squad->rowCount(), 0);
+  squad->selectRow(0);
+  const int player = squad->PlayerAt(0);
+  ASSERT_GT(player, 0);
+
+  QString name;
+  int careerRows = 0;
+  QString total;
+  WhenHistoryScreen<PlayerHistoryScreen>([&](PlayerHistoryScreen* screen) {
+    name = screen->name()->text();
+    careerRows = screen->career()->rowCount();
+    total = screen->career()->item(careerRows - 1, 1)->text();
+    screen->reject();
+  });
+  WhenSquadMenu(QStringLiteral("Histórico do Jogador"));
+  emit squad->customContextMenuRequested(squad->visualItemRect(squad->item(0, 0)).center());
+
+  EXPECT_EQ(name, QString::fromUtf8(game_.w().players[player].nome.utf8()));
+  EXPECT_GE(careerRows, 1);
+  EXPECT_EQ(total, QStringLiteral("Total na carreira:"));
+}
+
+}  // namespace
+}  // namespace tornelio::ui
