@@ -1,7 +1,8 @@
 // The statistics and history screens through their widgets, opened from the
 // main screen after the first league day: "Artilheiros" with its best
-// scorers' link and the double-click to a player's history, "Campeões", and
-// the squad menu's "Histórico do Jogador".
+// scorers' link and the double-click to a player's history, "Campeões", the
+// squad menu's "Histórico do Jogador", and F4's club fixtures with a played
+// match's report.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include "chronicle/history.h"
 #include "screens/screens_world.h"
 #include "ui/champions/champions_screen.h"
+#include "ui/club_fixtures/club_fixtures_screen.h"
+#include "ui/day/match_report_screen.h"
 #include "ui/game/main_screen.h"
 #include "ui/game/squad_table.h"
 #include "ui/history/history_widgets.h"
@@ -179,6 +182,38 @@ TEST_F(HistoryScreensTest, TheSquadMenuOpensThePlayersHistory) {
   EXPECT_EQ(name, QString::fromUtf8(game_.w().players[player].nome.utf8()));
   EXPECT_GE(careerRows, 1);
   EXPECT_EQ(total, QStringLiteral("Total na carreira:"));
+}
+
+TEST_F(HistoryScreensTest, F4ListsTheClubsFixturesAndOpensAPlayedMatchsReport) {
+  QAction* f4 = nullptr;
+  for (QAction* a : main_->actions())
+    if (a->shortcuts().contains(QKeySequence(Qt::Key_F4))) f4 = a;
+  ASSERT_NE(f4, nullptr);
+  ASSERT_TRUE(f4->isEnabled());
+
+  int allRows = 0;
+  int leagueRows = 0;
+  QString firstScore;
+  bool reportOpened = false;
+  WhenHistoryScreen<ClubFixturesScreen>([&](ClubFixturesScreen* screen) {
+    allRows = screen->table()->rowCount();
+    firstScore = screen->table()->item(0, 3)->text();
+    WhenHistoryScreen<MatchReportScreen>([&](MatchReportScreen* report) {
+      reportOpened = true;
+      report->reject();
+    });
+    emit screen->table()->cellDoubleClicked(0, 0);
+    screen->filter()->setCurrentIndex(ItemOf(screen->filter(), QStringLiteral("Nacional")));
+    leagueRows = screen->table()->rowCount();
+    screen->reject();
+  });
+  f4->trigger();
+
+  EXPECT_GT(allRows, leagueRows);
+  EXPECT_GT(leagueRows, 0);
+  EXPECT_TRUE(firstScore.contains(QStringLiteral("x")));
+  EXPECT_NE(firstScore, QStringLiteral("x")) << "the first match of the season is played";
+  EXPECT_TRUE(reportOpened);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "career/coach_market.h"
 #include "ui/champions/champions_screen.h"
+#include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -55,6 +56,7 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   toolBar_ = MakeMainToolBar(
       this, {[this] { SaveGame(); }, [this] { OpenOptions(); }, [this] { AskResignation(); },
              [this] { AskQuit(); }, [this] { ShowAboutBox(this); },
+             [this] { OpenClubFixtures(w_, model_.Club(), dataDir_, this); },
              [this] { RoundScreen(w_, dataDir_, this).exec(); },
              [this] { OpenTableScreen(w_, dataDir_, this); },
              [this] { OpenChampionsScreen(w_, dataDir_, this); },

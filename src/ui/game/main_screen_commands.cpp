@@ -66,7 +66,8 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
            {"Sair do jogo", c.quit},
            {"Sobre o jogo", c.about}});
   AddZone(bar, window, "Tabela de jogos",
-          {{"Jogos do seu time", {}, QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)},
+          {{"Jogos do seu time", c.clubFixtures, QKeySequence(Qt::Key_F4),
+            QKeySequence(Qt::CTRL | Qt::Key_J)},
            {"Tabela de jogos", c.fixtureTables, QKeySequence(Qt::CTRL | Qt::Key_T)},
            {"Tabela Copa", {}},
            {"2ª fase - Competições internacionais", {}},

@@ -14,6 +14,7 @@ struct MainScreenCommands {
   std::function<void()> resign;         // "Se demitir"
   std::function<void()> quit;           // "Sair do jogo"
   std::function<void()> about;          // "Sobre o jogo"
+  std::function<void()> clubFixtures;   // "Jogos do seu time", F4, Ctrl+J
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
   std::function<void()> champions;      // "Campeões"

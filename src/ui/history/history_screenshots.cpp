@@ -4,6 +4,7 @@
 
 #include "career/history_queries.h"
 #include "ui/champions/champions_screen.h"
+#include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/world_copy.h"
 #include "ui/player_history/player_history_screen.h"
@@ -32,6 +33,10 @@ void AddHistoryScreenshots() {
   AddPlayedScreenshot(
       "campeoes", PlayTo::kSeasonSummary,
       [](const World& w, const std::filesystem::path& dir) { return new ChampionsScreen(w, dir); });
+  AddPlayedScreenshot("jogos_do_time", PlayTo::kFirstLeagueResults,
+                      [](const World& w, const std::filesystem::path& dir) {
+                        return new ClubFixturesScreen(w, w.gs.humanClubs[0], dir);
+                      });
   // The best scorer of the game, who has played a match.
   AddPlayedScreenshot("historico_jogador", PlayTo::kFirstLeagueResults,
                       [](const World& w, const std::filesystem::path& dir) {
