@@ -1,8 +1,8 @@
 // The statistics and history screens through their widgets, opened from the
 // main screen after the first league day: "Artilheiros" with its best
 // scorers' link and the double-click to a player's history, "Campeões", the
-// squad menu's "Histórico do Jogador", and F4's club fixtures with a played
-// match's report.
+// squad menu's "Histórico do Jogador", F4's club fixtures with a played
+// match's report, and the head-to-head panel's link to the full list.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,7 +23,9 @@
 #include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/day/match_report_screen.h"
 #include "ui/game/main_screen.h"
+#include "ui/game/main_screen_panels.h"
 #include "ui/game/squad_table.h"
+#include "ui/head_to_head/head_to_head_screen.h"
 #include "ui/history/history_widgets.h"
 #include "ui/player_history/player_history_screen.h"
 #include "ui/scorers/scorers_screen.h"
@@ -214,6 +216,38 @@ TEST_F(HistoryScreensTest, F4ListsTheClubsFixturesAndOpensAPlayedMatchsReport) {
   EXPECT_TRUE(firstScore.contains(QStringLiteral("x")));
   EXPECT_NE(firstScore, QStringLiteral("x")) << "the first match of the season is played";
   EXPECT_TRUE(reportOpened);
+}
+
+TEST_F(HistoryScreensTest, TheHeadToHeadLinkOpensTheFullListOnTheTwoClubs) {
+  World& w = game_.w();
+  const int club = game_.human();
+  const int opponent = main_->model().Next().opponent;
+  ASSERT_GE(opponent, 0);
+  w.confrontos.push_back({opponent, club, 2, 2, 0, kEvLeague});
+  main_->LoadTurn();
+  ASSERT_TRUE(main_->headToHeadPanel()->text().contains(QStringLiteral("ver todos os confrontos")));
+
+  QString first;
+  QString second;
+  int rows = 0;
+  QString summary;
+  WhenHistoryScreen<HeadToHeadScreen>([&](HeadToHeadScreen* screen) {
+    first = screen->firstClub()->currentText();
+    second = screen->secondClub()->currentText();
+    rows = screen->table()->rowCount();
+    summary = screen->summary()->text();
+    screen->reject();
+  });
+  emit main_->headToHeadPanel()->linkActivated(QString::fromUtf8(kListAllLink));
+
+  EXPECT_EQ(first, QString::fromUtf8(w.clubs[club].nome.utf8()));
+  EXPECT_EQ(second, QString::fromUtf8(w.clubs[opponent].nome.utf8()));
+  // The first league day's meeting, if any, and the draw added here.
+  EXPECT_GE(rows, 1);
+  EXPECT_TRUE(
+      summary.startsWith(first + QStringLiteral(": ") + QString::number(rows) +
+                         (rows == 1 ? QStringLiteral(" jogo v ") : QStringLiteral(" jogos v "))))
+      << summary.toStdString();
 }
 
 }  // namespace

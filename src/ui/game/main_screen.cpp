@@ -23,6 +23,7 @@
 #include "ui/game/main_screen_header.h"
 #include "ui/game/main_screen_panels.h"
 #include "ui/game/squad_table.h"
+#include "ui/head_to_head/head_to_head_screen.h"
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
 #include "ui/player_history/player_history_screen.h"
@@ -60,7 +61,8 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
              [this] { RoundScreen(w_, dataDir_, this).exec(); },
              [this] { OpenTableScreen(w_, dataDir_, this); },
              [this] { OpenChampionsScreen(w_, dataDir_, this); },
-             [this] { OpenScorersScreen(w_, dataDir_, this); }});
+             [this] { OpenScorersScreen(w_, dataDir_, this); },
+             [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); }});
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
 
   auto* middle = new QHBoxLayout;
@@ -125,7 +127,11 @@ QWidget* MainScreen::BuildPanelSide() {
   playerLayout->addWidget(panel_, 1);
   headToHead_ = new QLabel(panels_);
   headToHead_->setAccessibleName(QStringLiteral("Histórico de Confrontos"));
-  headToHead_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  headToHead_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  connect(headToHead_, &QLabel::linkActivated, this, [this](const QString& link) {
+    if (link == QString::fromUtf8(kListAllLink))
+      OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this);
+  });
   headToHead_->setWordWrap(true);
   headToHead_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   panels_->addWidget(playerPage);

@@ -90,7 +90,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
   AddZone(bar, window, "Rankings",
           {{"Ranking de clubes", {}},
            {"Transferências de Jogadores", {}},
-           {"Histórico completo de confrontos", {}}});
+           {"Histórico completo de confrontos", c.headToHead}});
   // The e-mail box's key: its screen comes later.
   MakeAction(window, bar, {"Caixa de emails", {}, QKeySequence(Qt::Key_F7)});
   return bar;

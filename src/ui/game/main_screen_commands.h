@@ -19,6 +19,7 @@ struct MainScreenCommands {
   std::function<void()> standings;      // "Tabela de classificação", F5
   std::function<void()> champions;      // "Campeões"
   std::function<void()> scorers;        // "Artilheiros"
+  std::function<void()> headToHead;     // "Histórico completo de confrontos"
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

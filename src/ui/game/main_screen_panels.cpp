@@ -43,6 +43,9 @@ QString HeadToHeadHtml(const screens::HeadToHeadPanel& panel, bool hasOpponent) 
       QStringLiteral("<p><b>%1</b></p><table cellspacing='4'>").arg(Escaped(panel.title));
   html += ClubRow(panel.own) + ClubRow(panel.opponent) + QStringLiteral("</table>");
   html += QStringLiteral("<p><b>Último jogo</b><br>%1").arg(Escaped(panel.lastGame));
+  if (panel.canListAll)
+    html += QStringLiteral("<br><a href='%1'>%2</a>")
+                .arg(QString::fromUtf8(kListAllLink), FromUtf8(screens::kListAllText));
   html += QStringLiteral("</p><p><b>Últimas temporadas</b><br>%1<br>%2</p>")
               .arg(Escaped(panel.own.name), Escaped(panel.opponent.name));
   return html;

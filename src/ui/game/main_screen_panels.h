@@ -10,8 +10,11 @@ class QWidget;
 
 namespace tornelio::ui {
 
+inline constexpr const char* kListAllLink = "confrontos";
+
 QString PlayerPanelHtml(const screens::PlayerPanel& panel);
 // `hasOpponent` false: the club plays nobody today, the panel stays empty.
+// "(ver todos os confrontos)" links to kListAllLink.
 QString HeadToHeadHtml(const screens::HeadToHeadPanel& panel, bool hasOpponent);
 
 void ShowAboutBox(QWidget* parent);

@@ -7,6 +7,7 @@
 #include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/world_copy.h"
+#include "ui/head_to_head/head_to_head_screen.h"
 #include "ui/player_history/player_history_screen.h"
 #include "ui/scorers/scorers_screen.h"
 
@@ -36,6 +37,16 @@ void AddHistoryScreenshots() {
   AddPlayedScreenshot("jogos_do_time", PlayTo::kFirstLeagueResults,
                       [](const World& w, const std::filesystem::path& dir) {
                         return new ClubFixturesScreen(w, w.gs.humanClubs[0], dir);
+                      });
+  // The coach's club and its first opponent of the season.
+  AddPlayedScreenshot("confrontos", PlayTo::kSeasonSummary,
+                      [](const World& w, const std::filesystem::path&) {
+                        const int club = w.gs.humanClubs[0];
+                        int opponent = -1;
+                        for (const HeadToHead& m : w.confrontos)
+                          if (opponent < 0 && (m.homeClub == club || m.awayClub == club))
+                            opponent = m.homeClub == club ? m.awayClub : m.homeClub;
+                        return new HeadToHeadScreen(w, club, opponent);
                       });
   // The best scorer of the game, who has played a match.
   AddPlayedScreenshot("historico_jogador", PlayTo::kFirstLeagueResults,
