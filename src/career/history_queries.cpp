@@ -242,7 +242,7 @@ std::vector<RecordRow> ClubRecord(const World& w, int club) {
     }
     rows.push_back({Year(p.temporada), CompetitionName(w, p.codigo, club), p.colocacao, s.played,
                     s.won, s.lost, s.played - s.won - s.lost, s.goalsFor, s.goalsAgainst,
-                    CoachesOf(w, club, p.temporada)});
+                    CoachesOf(w, club, p.temporada), p.codigo, p.nivel});
   }
   return rows;
 }

@@ -94,6 +94,8 @@ struct RecordRow {
   int goalsFor;
   int goalsAgainst;
   std::string coaches;  // the club's coaches of the season, ", " between them
+  int code;             // ClubHistory codigo
+  int level;            // ClubHistory nivel: division or state level, -1 for none
 };
 
 // One line per ClubHistory row of the club, with the season's results in

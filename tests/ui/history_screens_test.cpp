@@ -2,7 +2,8 @@
 // main screen after the first league day: "Artilheiros" with its best
 // scorers' link and the double-click to a player's history, "Campeões", the
 // squad menu's "Histórico do Jogador", F4's club fixtures with a played
-// match's report, and the head-to-head panel's link to the full list.
+// match's report, and the head-to-head panel's links to the full list and
+// to a club's history.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -21,6 +23,7 @@
 #include "screens/screens_world.h"
 #include "ui/champions/champions_screen.h"
 #include "ui/club_fixtures/club_fixtures_screen.h"
+#include "ui/club_history/club_history_screen.h"
 #include "ui/day/match_report_screen.h"
 #include "ui/game/main_screen.h"
 #include "ui/game/main_screen_panels.h"
@@ -248,6 +251,36 @@ TEST_F(HistoryScreensTest, TheHeadToHeadLinkOpensTheFullListOnTheTwoClubs) {
       summary.startsWith(first + QStringLiteral(": ") + QString::number(rows) +
                          (rows == 1 ? QStringLiteral(" jogo v ") : QStringLiteral(" jogos v "))))
       << summary.toStdString();
+}
+
+TEST_F(HistoryScreensTest, AClubNameUnderUltimasTemporadasOpensItsHistory) {
+  World& w = game_.w();
+  const int opponent = main_->model().Next().opponent;
+  ASSERT_GE(opponent, 0);
+  w.clubHistory.push_back({opponent, 0, kEvCup, 6, -1});
+  const QString link = QString::fromUtf8(kClubLinkPrefix) + QString::number(opponent);
+  ASSERT_TRUE(main_->headToHeadPanel()->text().contains(link));
+
+  QString title;
+  QString page;
+  int recordRows = 0;
+  int trophyRows = 0;
+  bool emptyShown = true;
+  WhenHistoryScreen<ClubHistoryScreen>([&](ClubHistoryScreen* screen) {
+    title = screen->windowTitle();
+    page = screen->pages()->tabText(screen->pages()->currentIndex());
+    recordRows = screen->record()->rowCount();
+    trophyRows = screen->trophies()->rowCount();
+    emptyShown = screen->emptyCabinet()->isVisibleTo(screen->pages()->widget(1));
+    screen->reject();
+  });
+  emit main_->headToHeadPanel()->linkActivated(link);
+
+  EXPECT_EQ(title, QString::fromUtf8(w.clubs[opponent].nome.utf8()));
+  EXPECT_EQ(page, QStringLiteral("Retrospecto"));
+  EXPECT_EQ(recordRows, 1);
+  EXPECT_EQ(trophyRows, 1);
+  EXPECT_FALSE(emptyShown);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "career/coach_market.h"
 #include "ui/champions/champions_screen.h"
 #include "ui/club_fixtures/club_fixtures_screen.h"
+#include "ui/club_history/club_history_screen.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -131,6 +132,9 @@ QWidget* MainScreen::BuildPanelSide() {
   connect(headToHead_, &QLabel::linkActivated, this, [this](const QString& link) {
     if (link == QString::fromUtf8(kListAllLink))
       OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this);
+    else if (link.startsWith(QString::fromUtf8(kClubLinkPrefix)))
+      OpenClubHistory(w_, link.mid(QString::fromUtf8(kClubLinkPrefix).size()).toInt(),
+                      ClubHistoryScreen::Page::kRecord, this);
   });
   headToHead_->setWordWrap(true);
   headToHead_->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -21,6 +21,14 @@ QString ClubRow(const screens::HeadToHeadClubLine& c) {
       .arg(c.goalsAgainst);
 }
 
+// The club's name, opening its history.
+QString ClubLink(const screens::HeadToHeadClubLine& c) {
+  return QStringLiteral("<a href='%1%2'>%3</a>")
+      .arg(QString::fromUtf8(kClubLinkPrefix))
+      .arg(c.club)
+      .arg(Escaped(c.name));
+}
+
 }  // namespace
 
 QString PlayerPanelHtml(const screens::PlayerPanel& panel) {
@@ -47,7 +55,7 @@ QString HeadToHeadHtml(const screens::HeadToHeadPanel& panel, bool hasOpponent) 
     html += QStringLiteral("<br><a href='%1'>%2</a>")
                 .arg(QString::fromUtf8(kListAllLink), FromUtf8(screens::kListAllText));
   html += QStringLiteral("</p><p><b>Últimas temporadas</b><br>%1<br>%2</p>")
-              .arg(Escaped(panel.own.name), Escaped(panel.opponent.name));
+              .arg(ClubLink(panel.own), ClubLink(panel.opponent));
   return html;
 }
 

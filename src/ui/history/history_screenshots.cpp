@@ -5,6 +5,7 @@
 #include "career/history_queries.h"
 #include "ui/champions/champions_screen.h"
 #include "ui/club_fixtures/club_fixtures_screen.h"
+#include "ui/club_history/club_history_screen.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/world_copy.h"
 #include "ui/head_to_head/head_to_head_screen.h"
@@ -48,6 +49,16 @@ void AddHistoryScreenshots() {
                             opponent = m.homeClub == club ? m.awayClub : m.homeClub;
                         return new HeadToHeadScreen(w, club, opponent);
                       });
+  // The first champion of the game, with a title on its shelves.
+  AddPlayedScreenshot(
+      "retrospecto", PlayTo::kSeasonSummary, [](const World& w, const std::filesystem::path&) {
+        return new ClubHistoryScreen(w, w.champions.empty() ? 0 : w.champions.front().clube);
+      });
+  AddPlayedScreenshot(
+      "trofeus", PlayTo::kSeasonSummary, [](const World& w, const std::filesystem::path&) {
+        return new ClubHistoryScreen(w, w.champions.empty() ? 0 : w.champions.front().clube,
+                                     ClubHistoryScreen::Page::kTrophies);
+      });
   // The best scorer of the game, who has played a match.
   AddPlayedScreenshot("historico_jogador", PlayTo::kFirstLeagueResults,
                       [](const World& w, const std::filesystem::path& dir) {
