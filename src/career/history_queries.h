@@ -132,6 +132,13 @@ struct HeadToHeadList {
 // Every recorded match between the two clubs, in either order.
 HeadToHeadList HeadToHeadOf(const World& w, int a, int b);
 
+// The club's results in a competition code of a season, from the
+// head-to-head table.
+HeadToHeadSummary SeasonResults(const World& w, int club, int season, int code);
+
+// The club's coaches of a season, ", " between them.
+std::string SeasonCoaches(const World& w, int club, int season);
+
 struct CareerLine {
   int year;
   std::string club;

@@ -1,6 +1,7 @@
 // A club's history: the placing texts of every competition's recorded
-// values, the record newest season first with its results, and the trophy
-// cabinet that counts the winners of every kind of competition.
+// values, the stages of the current season's competitions still played,
+// the record newest season first with its results, and the trophy cabinet
+// that counts the winners of every kind of competition.
 #include "screens/club_history/club_history_model.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,41 @@ TEST_F(ClubHistoryModelTest, CountsTheYearsOfOneCompetitionOnOneShelf) {
   EXPECT_EQ(m.Trophies()[0].years, "2011, 2014");
   EXPECT_EQ(m.TitleLines(), (std::vector<std::string>{"Copa do Brasil: 2"}));
   EXPECT_TRUE(ClubHistoryModel(w, 2).Trophies().empty());
+}
+
+TEST_F(ClubHistoryModelTest, TheCurrentSeasonShowsTheStageOfEveryCompetitionStillPlayed) {
+  Club& inter = w.clubs[1];
+  inter.divisao = 2;
+  inter.inCup = 1;
+  inter.inCont1 = 1;
+  inter.inStateChamp = 1;
+  w.gs.cupRound = 3;
+  w.gs.cont1Round = 2;
+  w.states[testing::kRioGrandeSul].finalist1 = 0;
+  w.states[testing::kRioGrandeSul].finalist2 = 1;
+  w.confrontos = {{1, 0, 1, 0, 2, kEvCup}};
+  auto stages = [&] {
+    std::vector<std::pair<std::string, std::string>> seen;
+    const ClubHistoryModel m(w, 1);
+    for (const ClubRecordLine& line : m.Record())
+      seen.emplace_back(line.competition, line.placing);
+    return seen;
+  };
+  using Seen = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(stages(), (Seen{{"Campeonato Brasileiro - 2ª divisão", "Na 2ª divisão"},
+                            {"Copa do Brasil", "Joga Quartas"},
+                            {"Camp. Rio Grande Sul", "Joga Final"},
+                            {"Libertadores", "Joga 1ª Fase"}}));
+  EXPECT_EQ(ClubHistoryModel(w, 1).Record()[1].results, (std::vector<int>{1, 1, 0, 0, 1, 0}));
+
+  w.gs.cupRound = 1;
+  w.gs.cont1Round = 7;
+  w.states[testing::kRioGrandeSul].finalist2 = -1;
+  w.clubHistory = {{1, 2, kEvLeague, 5, 2}};  // the league of this season is over
+  EXPECT_EQ(stages(), (Seen{{"Copa do Brasil", "Joga 1ª fase"},
+                            {"Camp. Rio Grande Sul", "Joga 1ª Fase"},
+                            {"Libertadores", "Joga Final"},
+                            {"Campeonato Brasileiro - 2ª divisão", "5º lugar"}}));
 }
 
 }  // namespace

@@ -263,13 +263,16 @@ TEST_F(HistoryScreensTest, AClubNameUnderUltimasTemporadasOpensItsHistory) {
 
   QString title;
   QString page;
-  int recordRows = 0;
+  QString firstPlacing;
+  QString lastPlacing;
   int trophyRows = 0;
   bool emptyShown = true;
   WhenHistoryScreen<ClubHistoryScreen>([&](ClubHistoryScreen* screen) {
     title = screen->windowTitle();
     page = screen->pages()->tabText(screen->pages()->currentIndex());
-    recordRows = screen->record()->rowCount();
+    const int rows = screen->record()->rowCount();
+    firstPlacing = screen->record()->item(0, 2)->text();
+    lastPlacing = screen->record()->item(rows - 1, 2)->text();
     trophyRows = screen->trophies()->rowCount();
     emptyShown = screen->emptyCabinet()->isVisibleTo(screen->pages()->widget(1));
     screen->reject();
@@ -278,7 +281,8 @@ TEST_F(HistoryScreensTest, AClubNameUnderUltimasTemporadasOpensItsHistory) {
 
   EXPECT_EQ(title, QString::fromUtf8(w.clubs[opponent].nome.utf8()));
   EXPECT_EQ(page, QStringLiteral("Retrospecto"));
-  EXPECT_EQ(recordRows, 1);
+  EXPECT_TRUE(firstPlacing.startsWith(QStringLiteral("Na "))) << "the league being played";
+  EXPECT_EQ(lastPlacing, QStringLiteral("Campeão")) << "the cup won in 2010";
   EXPECT_EQ(trophyRows, 1);
   EXPECT_FALSE(emptyShown);
 }

@@ -71,6 +71,49 @@ std::string CompetitionOf(const World& w, int club, int code, int level) {
   return name;
 }
 
+// The rounds a club still plays: the national cup's 1..5 and the
+// continental cups' knockout rounds 4..7 (their rounds 1..3 are the group
+// stage).
+constexpr std::array<const char*, 5> kCupRounds = {"1ª fase", "Oitavas", "Quartas", "Semi-final",
+                                                   "Final"};
+constexpr int kFirstContinentalKnockoutRound = 4;
+
+std::string KnockoutStage(int round, bool continental) {
+  if (continental && round < kFirstContinentalKnockoutRound) return "Joga 1ª Fase";
+  const int index = continental ? round - kFirstContinentalKnockoutRound + 1 : round - 1;
+  if (index < 0 || index >= static_cast<int>(kCupRounds.size())) return {};
+  return std::string("Joga ") + kCupRounds[index];
+}
+
+// Where the club stands in a competition of the current season it has not
+// finished yet; "" when it does not play it.
+std::string StageOf(const World& w, int club, int code) {
+  const Club& c = w.clubs[club];
+  switch (code) {
+    case kEvLeague:
+      return c.divisao > 0 ? "Na " + std::to_string(c.divisao) + "ª divisão" : std::string{};
+    case kEvCup:
+      return c.inCup ? KnockoutStage(w.gs.cupRound, false) : std::string{};
+    case kEvCont1:
+      return c.inCont1 ? KnockoutStage(w.gs.cont1Round, true) : std::string{};
+    case kEvCont2:
+      return c.inCont2 ? KnockoutStage(w.gs.cont2Round, true) : std::string{};
+    case kEvState: {
+      if (!c.inStateChamp || c.estado < 0 || c.estado >= kStateCount) return {};
+      const State& s = w.states[c.estado];
+      return club == s.finalist1 || club == s.finalist2 ? "Joga Final" : "Joga 1ª Fase";
+    }
+    default:
+      return {};
+  }
+}
+
+bool Finished(const World& w, int club, int season, int code) {
+  return std::any_of(w.clubHistory.begin(), w.clubHistory.end(), [&](const ClubPlacing& p) {
+    return p.clube == club && p.temporada == season && p.codigo == code;
+  });
+}
+
 }  // namespace
 
 std::string PlacingText(int code, int placing) {
@@ -85,6 +128,7 @@ bool IsTitle(int code, int placing) {
 }
 
 ClubHistoryModel::ClubHistoryModel(const World& w, int club) : w_(w), club_(club) {
+  AddCurrentSeason();
   std::vector<RecordRow> rows = ClubRecord(w, club);
   std::stable_sort(rows.begin(), rows.end(),
                    [](const RecordRow& a, const RecordRow& b) { return a.year > b.year; });
@@ -108,6 +152,23 @@ ClubHistoryModel::ClubHistoryModel(const World& w, int club) : w_(w), club_(club
       text += (text.empty() ? "" : ", ") + std::to_string(year);
     trophies_.push_back(
         {CompetitionOf(w, club, key.first, key.second), static_cast<int>(years.size()), text});
+  }
+}
+
+void ClubHistoryModel::AddCurrentSeason() {
+  const int season = w_.gs.temporada;
+  const Club& c = w_.clubs[club_];
+  for (int code : {kEvLeague, kEvCup, kEvState, kEvCont1, kEvCont2}) {
+    const std::string stage = StageOf(w_, club_, code);
+    if (stage.empty() || Finished(w_, club_, season, code)) continue;
+    const HeadToHeadSummary s = SeasonResults(w_, club_, season, code);
+    const int level = code == kEvLeague ? c.divisao : code == kEvState ? c.divisaoestadual : -1;
+    record_.push_back(
+        {std::to_string(kFirstYear + season),
+         CompetitionOf(w_, club_, code, level),
+         stage,
+         {s.played, s.won, s.lost, s.played - s.won - s.lost, s.goalsFor, s.goalsAgainst},
+         SeasonCoaches(w_, club_, season)});
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A club's history without its widgets: its record season by season
-// ("Retrospecto": one line per competition it finished, newest season
-// first, with its results and coaches, and the "Títulos:" lines) and its
-// trophy cabinet (per competition the titles and their years).
+// ("Retrospecto": the competitions of the current season it still plays
+// with the stage it is in, then one line per competition it finished,
+// newest season first, with its results and coaches, and the "Títulos:"
+// lines) and its trophy cabinet (per competition the titles and their
+// years).
 #include <string>
 #include <vector>
 
@@ -52,6 +54,9 @@ class ClubHistoryModel {
   inline static constexpr const char* kTitlesLabel = "Títulos:";
 
  private:
+  // The competitions of the current season the club still plays.
+  void AddCurrentSeason();
+
   const World& w_;
   int club_;
   std::vector<ClubRecordLine> record_;
