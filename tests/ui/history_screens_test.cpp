@@ -165,28 +165,44 @@ TEST_F(HistoryScreensTest, CampeoesShowsTheChampionOfTheSeason) {
   EXPECT_EQ(champion, QString::fromUtf8(w.clubs[game_.human()].nome.utf8()));
 }
 
-TEST_F(HistoryScreensTest, TheSquadMenuOpensThePlayersHistory) {
-  SquadTable* squad = main_->squadTable();
-  ASSERT_GT(squad->rowCount(), 0);
-  squad->selectRow(0);
-  const int player = squad->PlayerAt(0);
+// A starter of the first league day: his history lists that match, whose
+// report a double-click opens.
+TEST_F(HistoryScreensTest, TheSquadMenuOpensThePlayersHistoryAndItsMatchReports) {
+  const World& w = game_.w();
+  int player = 0;
+  for (const StarterGrade& g : w.notasTitulares)
+    if (player == 0 && g.club == game_.human()) player = g.player;
   ASSERT_GT(player, 0);
+  SquadTable* squad = main_->squadTable();
+  const int row = squad->RowOfPlayer(player);
+  ASSERT_GE(row, 0);
+  squad->selectRow(row);
 
   QString name;
   int careerRows = 0;
   QString total;
+  int games = 0;
+  bool reportOpened = false;
   WhenHistoryScreen<PlayerHistoryScreen>([&](PlayerHistoryScreen* screen) {
     name = screen->name()->text();
     careerRows = screen->career()->rowCount();
     total = screen->career()->item(careerRows - 1, 1)->text();
+    games = screen->games()->rowCount();
+    WhenHistoryScreen<MatchReportScreen>([&](MatchReportScreen* report) {
+      reportOpened = true;
+      report->reject();
+    });
+    emit screen->games()->cellDoubleClicked(0, 1);
     screen->reject();
   });
   WhenSquadMenu(QStringLiteral("Histórico do Jogador"));
-  emit squad->customContextMenuRequested(squad->visualItemRect(squad->item(0, 0)).center());
+  emit squad->customContextMenuRequested(squad->visualItemRect(squad->item(row, 0)).center());
 
-  EXPECT_EQ(name, QString::fromUtf8(game_.w().players[player].nome.utf8()));
-  EXPECT_GE(careerRows, 1);
+  EXPECT_EQ(name, QString::fromUtf8(w.players[player].nome.utf8()));
+  EXPECT_EQ(careerRows, 2) << "the season's row and the total";
   EXPECT_EQ(total, QStringLiteral("Total na carreira:"));
+  EXPECT_GE(games, 1);
+  EXPECT_TRUE(reportOpened);
 }
 
 TEST_F(HistoryScreensTest, F4ListsTheClubsFixturesAndOpensAPlayedMatchsReport) {
