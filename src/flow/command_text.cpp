@@ -14,11 +14,11 @@ namespace tornelio {
 namespace {
 
 constexpr std::array<std::string_view, std::variant_size_v<Command>> kNames = {
-    "buy",         "offer",    "borrow",     "sell",         "unsell",   "auction",      "lend",
-    "unlend",      "end-loan", "buy-loaned", "contract",     "retire",   "shirt",        "ticket",
-    "ticket-ref",  "stadium",  "take-loan",  "repay-loan",   "friendly", "store-lineup", "lineup",
-    "auto-lineup", "tactics",  "colours",    "resign",       "option",   "role",         "watch",
-    "swap",        "move",     "sub",        "match-tactics"};
+    "buy",         "offer",        "borrow",     "sell",       "unsell",   "auction",      "lend",
+    "unlend",      "end-loan",     "buy-loaned", "contract",   "retire",   "shirt",        "ticket",
+    "ticket-ref",  "stadium",      "take-loan",  "repay-loan", "friendly", "store-lineup", "lineup",
+    "auto-lineup", "tactics",      "colours",    "resign",     "option",   "role",         "watch",
+    "add-coach",   "remove-coach", "swap",       "move",       "sub",      "match-tactics"};
 
 auto Fields(cmd::Buy& c) {
   return std::tie(c.player);
@@ -104,6 +104,12 @@ auto Fields(cmd::Role& c) {
 }
 auto Fields(cmd::WatchLeague& c) {
   return std::tie(c.league, c.watched);
+}
+auto Fields(cmd::AddCoach& c) {
+  return std::tie(c.name);
+}
+auto Fields(cmd::RemoveCoach& c) {
+  return std::tie(c.coach);
 }
 
 auto Fields(cmd::SwapPlayers& c) {

@@ -131,6 +131,12 @@ struct WatchLeague {  // a country of "Visualização ligas", by its entry
   int league = 0;
   bool watched = true;
 };
+struct AddCoach {    // "Adicionar novo" on the human coaches screen
+  std::string name;  // UTF-8
+};
+struct RemoveCoach {  // "Remover selecionado"
+  int coach = 0;
+};
 
 // In-match window: side `side` (1 home, 2 away) of match `slot` of the
 // group being played; lineup slots 1..11 (11 the keeper's), bench places
@@ -169,8 +175,9 @@ using Command =
                  cmd::BuyLoaned, cmd::Contract, cmd::Retire, cmd::ShirtNumber, cmd::TicketPrice,
                  cmd::ReferencePrices, cmd::StadiumWorks, cmd::TakeLoan, cmd::RepayLoan,
                  cmd::Friendly, cmd::StoreLineup, cmd::CommitLineup, cmd::AutoLineup, cmd::Tactics,
-                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role, cmd::WatchLeague,
-                 cmd::SwapPlayers, cmd::MovePlayer, cmd::Substitute, cmd::MatchTactics>;
+                 cmd::Colours, cmd::Resign, cmd::Option, cmd::Role, cmd::WatchLeague, cmd::AddCoach,
+                 cmd::RemoveCoach, cmd::SwapPlayers, cmd::MovePlayer, cmd::Substitute,
+                 cmd::MatchTactics>;
 
 // What a command ended in. A refused command (`ok` false) changed nothing
 // and `message` says why; an accepted one ran, and what it led to is in
@@ -182,7 +189,8 @@ struct CommandResult {
   AuctionResult auction;                                             // Auction
   ContractOutcome contract{ContractOutcome::Kind::kRefused, 0, {}};  // Contract
   CommitResult lineup;                                               // CommitLineup
-  int index = -1;  // Retire: the youth player; Friendly: its row; Substitute: its event
+  int index = -1;  // Retire: the youth player; Friendly: its row; Substitute: its event;
+                   // AddCoach: the new coach
 };
 
 // The match side an in-match command changes; nullopt for the others.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "career/friendlies.h"
+#include "career/human_coaches.h"
 #include "chronicle/news.h"
 #include "club/bank_loan.h"
 #include "club/header.h"
@@ -177,6 +178,24 @@ std::string Refusal(const CommandContext& ctx, const cmd::WatchLeague& c) {
 
 void Apply(CommandContext& ctx, const cmd::WatchLeague& c, CommandResult&) {
   ctx.w.countryLeagues[c.league].watched = c.watched;
+}
+
+std::string Refusal(const CommandContext& ctx, const cmd::AddCoach& c) {
+  if (!career::IsCoachName(c.name) || !career::CanAddHumanCoach(ctx.w)) return Unless(false);
+  return Unless(career::HasFreeCoachRecord(ctx.w), career::kNoFreeCoachRecordMessage);
+}
+
+void Apply(CommandContext& ctx, const cmd::AddCoach& c, CommandResult& result) {
+  result.index = career::AddHumanCoach(ctx.w, c.name);
+}
+
+std::string Refusal(const CommandContext& ctx, const cmd::RemoveCoach& c) {
+  if (!career::IsHumanCoach(ctx.w, c.coach)) return Unless(false);
+  return Unless(!career::CoachesATeam(ctx.w, c.coach), career::kRemoveEmployedCoachMessage);
+}
+
+void Apply(CommandContext& ctx, const cmd::RemoveCoach& c, CommandResult&) {
+  career::RemoveHumanCoach(ctx.w, c.coach);
 }
 
 std::string Refusal(const CommandContext& ctx, const cmd::Option& c) {

@@ -8,6 +8,7 @@
 
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
+#include "ui/career/career_screenshots.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/utf8_text.h"
@@ -108,6 +109,7 @@ void RegisterAllScreenshots() {
   AddPenaltyScreenshots();
   AddTableScreenshots();
   AddHistoryScreenshots();
+  AddCareerScreenshots();
 }
 
 }  // namespace tornelio::ui

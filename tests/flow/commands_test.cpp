@@ -497,6 +497,8 @@ TEST(CommandText, EveryCommandSurvivesItsLine) {
       cmd::Option{"cor1", "$00FF00"},
       cmd::Role{12, 2},
       cmd::WatchLeague{3, false},
+      cmd::AddCoach{"Zé da Silva"},
+      cmd::RemoveCoach{7},
       cmd::SwapPlayers{4, 2, 11, 1},
       cmd::MovePlayer{4, 1, 9, 20},
       cmd::Substitute{40, 2, 3, 7},

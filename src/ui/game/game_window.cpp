@@ -17,6 +17,7 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
     : world_(std::move(world)),
       folders_(std::move(folders)),
       menu_(menu),
+      careerQuestions_(*world_, folders_.dataDir, [this] { return current_.data(); }),
       matchQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       penaltyQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       session_(*world_, Decisions()) {
@@ -25,10 +26,11 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
   });
 }
 
-// The match's questions are asked on screen; the others, whose screens are
-// not built yet, are answered by the automatic coach.
+// The career's and the match's questions are asked on screen; the others,
+// whose screens are not built yet, are answered by the automatic coach.
 CoachDecisions GameWindow::Decisions() {
   CoachDecisions decisions = coach_.Decisions();
+  decisions.career = &careerQuestions_;
   decisions.match = &matchQuestions_;
   decisions.penalties = &penaltyQuestions_;
   return decisions;

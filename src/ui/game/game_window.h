@@ -15,6 +15,7 @@
 #include "flow/game_session.h"
 #include "screens/common/command_runner.h"
 #include "setup/world_setup.h"
+#include "ui/career/screen_career_decisions.h"
 #include "ui/match/match_day_screen.h"
 #include "ui/match/screen_decisions.h"
 #include "world/world.h"
@@ -71,6 +72,7 @@ class GameWindow : public QObject {
   GameFolders folders_;
   QPointer<QWidget> menu_;
   AutomaticCoach coach_;  // answers the questions whose screens are not built yet
+  ScreenCareerDecisions careerQuestions_;
   ScreenMatchDecisions matchQuestions_;
   ScreenPenaltyDecisions penaltyQuestions_;
   GameSession session_;

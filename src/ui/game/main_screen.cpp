@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "career/coach_market.h"
+#include "ui/career/human_coaches_screen.h"
 #include "ui/champions/champions_screen.h"
 #include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/club_history/club_history_screen.h"
@@ -63,7 +64,8 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
              [this] { OpenTableScreen(w_, dataDir_, this); },
              [this] { OpenChampionsScreen(w_, dataDir_, this); },
              [this] { OpenScorersScreen(w_, dataDir_, this); },
-             [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); }});
+             [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); },
+             [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); }});
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
 
   auto* middle = new QHBoxLayout;

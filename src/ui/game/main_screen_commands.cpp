@@ -83,7 +83,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
   AddZone(bar, window, "Procurar jogador", {});
   AddZone(bar, window, "Ranking de técnicos",
           {{"Ranking de Técnicos", {}},
-           {"Adicionar/Remover ténicos", {}},
+           {"Adicionar/Remover ténicos", c.humanCoaches},
            {"Últimas contratações de técnicos", {}}});
   AddZone(bar, window, "Campeões", {}, {"Campeões", c.champions});
   AddZone(bar, window, "Artilheiros", {}, {"Artilheiros", c.scorers});

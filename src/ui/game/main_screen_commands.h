@@ -20,6 +20,7 @@ struct MainScreenCommands {
   std::function<void()> champions;      // "Campeões"
   std::function<void()> scorers;        // "Artilheiros"
   std::function<void()> headToHead;     // "Histórico completo de confrontos"
+  std::function<void()> humanCoaches;   // "Adicionar/Remover ténicos"
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

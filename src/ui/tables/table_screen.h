@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "screens/tables/table_model.h"
+#include "ui/tables/standings_table.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace tornelio::ui {
 
@@ -23,7 +23,7 @@ class TableScreen : public QDialog {
   QComboBox* countrySelector() const { return countries_; }
   // The button of division 1..4.
   QPushButton* divisionButton(int division) const { return divisions_[division - 1]; }
-  QTableWidget* table() const { return table_; }
+  StandingsTable* table() const { return table_; }
   QLabel* heading() const { return heading_; }
 
  private:
@@ -36,7 +36,7 @@ class TableScreen : public QDialog {
   QComboBox* countries_;
   std::vector<QPushButton*> divisions_;
   QLabel* heading_;
-  QTableWidget* table_;
+  StandingsTable* table_;
 };
 
 // Opens the tables as a modal screen over `parent`.
