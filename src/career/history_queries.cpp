@@ -72,18 +72,6 @@ void Count(HeadToHeadSummary& s, Side side) {
   if (side.goalsFor < side.goalsAgainst) ++s.lost;
 }
 
-std::string CoachesOf(const World& w, int club, int season) {
-  std::string names;
-  std::set<int> seen;
-  for (const CoachCareerRow& row : w.coachCareer) {
-    if (row.clube != club || row.temporada != season || !seen.insert(row.tecnico).second) continue;
-    if (row.tecnico < 0 || row.tecnico >= static_cast<int>(w.coaches.size())) continue;
-    if (!names.empty()) names += ", ";
-    names += w.coaches[row.tecnico].nome.utf8();
-  }
-  return names;
-}
-
 std::string LeagueTitleName(const World& w, int club, int division) {
   std::string name = CompetitionName(w, kEvLeague, club);
   if (division > 1) name += " - " + std::to_string(division) + "ª divisão";
@@ -230,19 +218,36 @@ std::vector<GalleryGroup> CoachTrophyGallery(const World& w, int coach) {
   return groups;
 }
 
+HeadToHeadSummary SeasonResults(const World& w, int club, int season, int code) {
+  HeadToHeadSummary s{club};
+  for (const HeadToHead& m : w.confrontos) {
+    if (m.season != season || m.competition != code) continue;
+    if (m.homeClub == club) Count(s, {m.homeGoals, m.awayGoals});
+    if (m.awayClub == club) Count(s, {m.awayGoals, m.homeGoals});
+  }
+  return s;
+}
+
+std::string SeasonCoaches(const World& w, int club, int season) {
+  std::string names;
+  std::set<int> seen;
+  for (const CoachCareerRow& row : w.coachCareer) {
+    if (row.clube != club || row.temporada != season || !seen.insert(row.tecnico).second) continue;
+    if (row.tecnico < 0 || row.tecnico >= static_cast<int>(w.coaches.size())) continue;
+    if (!names.empty()) names += ", ";
+    names += w.coaches[row.tecnico].nome.utf8();
+  }
+  return names;
+}
+
 std::vector<RecordRow> ClubRecord(const World& w, int club) {
   std::vector<RecordRow> rows;
   for (const ClubPlacing& p : w.clubHistory) {
     if (p.clube != club) continue;
-    HeadToHeadSummary s{club};
-    for (const HeadToHead& m : w.confrontos) {
-      if (m.season != p.temporada || m.competition != p.codigo) continue;
-      if (m.homeClub == club) Count(s, {m.homeGoals, m.awayGoals});
-      if (m.awayClub == club) Count(s, {m.awayGoals, m.homeGoals});
-    }
+    const HeadToHeadSummary s = SeasonResults(w, club, p.temporada, p.codigo);
     rows.push_back({Year(p.temporada), CompetitionName(w, p.codigo, club), p.colocacao, s.played,
                     s.won, s.lost, s.played - s.won - s.lost, s.goalsFor, s.goalsAgainst,
-                    CoachesOf(w, club, p.temporada)});
+                    SeasonCoaches(w, club, p.temporada), p.codigo, p.nivel});
   }
   return rows;
 }

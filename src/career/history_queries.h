@@ -94,6 +94,8 @@ struct RecordRow {
   int goalsFor;
   int goalsAgainst;
   std::string coaches;  // the club's coaches of the season, ", " between them
+  int code;             // ClubHistory codigo
+  int level;            // ClubHistory nivel: division or state level, -1 for none
 };
 
 // One line per ClubHistory row of the club, with the season's results in
@@ -129,6 +131,13 @@ struct HeadToHeadList {
 
 // Every recorded match between the two clubs, in either order.
 HeadToHeadList HeadToHeadOf(const World& w, int a, int b);
+
+// The club's results in a competition code of a season, from the
+// head-to-head table.
+HeadToHeadSummary SeasonResults(const World& w, int club, int season, int code);
+
+// The club's coaches of a season, ", " between them.
+std::string SeasonCoaches(const World& w, int club, int season);
 
 struct CareerLine {
   int year;

@@ -18,6 +18,7 @@
 #include "ui/day/day_screenshots.h"
 #include "ui/editor/editor_screenshots.h"
 #include "ui/game/game_screenshots.h"
+#include "ui/history/history_screenshots.h"
 #include "ui/match/in_match_screenshots.h"
 #include "ui/match/match_day_screenshots.h"
 #include "ui/match/penalty_screenshots.h"
@@ -112,6 +113,7 @@ void RegisterAllScreenshots() {
   AddInMatchScreenshots();
   AddPenaltyScreenshots();
   AddTableScreenshots();
+  AddHistoryScreenshots();
   AddCareerScreenshots();
   AddNtScreenshots();
   AddEditorScreenshots();

@@ -21,7 +21,7 @@
 namespace tornelio::ui {
 namespace {
 
-using testing::MenuEntry;
+using testing::ToolBarEntry;
 using testing::OnModal;
 
 class BracketScreensTest : public ::testing::Test {
@@ -40,7 +40,7 @@ class BracketScreensTest : public ::testing::Test {
 
   // The entry as its menu shows it when opened now.
   QAction* Entry(const QString& text) {
-    QAction* action = MenuEntry(main_.get(), text);
+    QAction* action = ToolBarEntry(main_.get(), text);
     if (action == nullptr) return nullptr;
     for (QMenu* menu : main_->findChildren<QMenu*>())
       if (menu->actions().contains(action)) emit menu->aboutToShow();

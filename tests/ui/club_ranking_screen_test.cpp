@@ -23,7 +23,7 @@ TEST(ClubRankingScreen, TheRankingsMenuOpensItAndTheModesSwitch) {
       new MainScreen(game.w(), screens::DetachedRunner(game.w()), ".", SettingsLocation{});
   main->LoadTurn();
   main->show();
-  QAction* entry = testing::MenuEntry(main, QStringLiteral("Ranking de clubes"));
+  QAction* entry = testing::ToolBarEntry(main, QStringLiteral("Ranking de clubes"));
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->isEnabled());
 

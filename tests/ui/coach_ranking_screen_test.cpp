@@ -78,7 +78,7 @@ TEST_F(CoachRankingScreenTest, TheCoachLabelOpensTheRankingOnTheClubsCoach) {
 }
 
 TEST_F(CoachRankingScreenTest, TheCoachMenuOpensTheRankingAtTheTop) {
-  QAction* entry = testing::MenuEntry(main_.get(), QStringLiteral("Ranking de Técnicos"));
+  QAction* entry = testing::ToolBarEntry(main_.get(), QStringLiteral("Ranking de Técnicos"));
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->isEnabled());
   int row = -1;

@@ -10,7 +10,7 @@
 namespace tornelio::testing {
 
 // The entry `text` of one of the tool bar's menus; nullptr when none.
-inline QAction* MenuEntry(QWidget* mainScreen, const QString& text) {
+inline QAction* ToolBarEntry(QWidget* mainScreen, const QString& text) {
   for (QMenu* menu : mainScreen->findChildren<QMenu*>())
     for (QAction* action : menu->actions())
       if (action->text() == text) return action;

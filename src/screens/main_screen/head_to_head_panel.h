@@ -25,6 +25,7 @@ struct HeadToHeadPanel {
 };
 
 inline constexpr const char* kFirstMeetingText = "Este é o primeiro jogo entre estes times";
+inline constexpr const char* kListAllText = "(ver todos os confrontos)";
 
 HeadToHeadPanel HeadToHeadPanelOf(const World& w, int club, int opponent);
 

@@ -28,8 +28,8 @@ namespace {
 using editor::TeamKind;
 using editor::TeamRef;
 
-constexpr QSize kCrestSize(96, 96);
-constexpr QSize kShirtSize(72, 72);
+constexpr QSize kPanelCrestSize(96, 96);
+constexpr QSize kPanelShirtSize(72, 72);
 const QString kStarterMark = QStringLiteral("✔");
 const QString kStar = QStringLiteral("★");
 
@@ -233,11 +233,11 @@ QWidget* EditorScreen::BuildPanel() {
   crest_ = new QToolButton(panel_);
   crest_->setAccessibleName(QStringLiteral("Escudo: clique para escolher"));
   crest_->setToolTip(QStringLiteral("Clique para escolher o escudo"));
-  crest_->setIconSize(kCrestSize);
+  crest_->setIconSize(kPanelCrestSize);
   crest_->setAutoRaise(true);
   connect(crest_, &QToolButton::clicked, this, &EditorScreen::ChooseCrest);
   shirt_ = new QLabel(panel_);
-  shirt_->setFixedSize(kShirtSize);
+  shirt_->setFixedSize(kPanelShirtSize);
   shirt_->setAlignment(Qt::AlignCenter);
   fullName_ = PanelLabel(QStringLiteral("Nome completo"), panel_);
   shortName_ = PanelLabel(QStringLiteral("Nome abreviado"), panel_);
@@ -368,11 +368,11 @@ void EditorScreen::ShowTeam() {
   // A sheet changed before the screen is first shown is otherwise not applied again.
   panel_->style()->unpolish(panel_);
   panel_->style()->polish(panel_);
-  const QPixmap crest = PicturePixmap(panel.crest, kCrestSize);
+  const QPixmap crest = PicturePixmap(panel.crest, kPanelCrestSize);
   crest_->setIcon(QIcon(crest));
   crest_->setText(crest.isNull() ? QStringLiteral("Escudo") : QString());
   crest_->setEnabled(selected_.index >= 0);
-  shirt_->setPixmap(PicturePixmap(panel.shirt, kShirtSize));
+  shirt_->setPixmap(PicturePixmap(panel.shirt, kPanelShirtSize));
   fullName_->setText(FromUtf8(panel.fullName));
   shortName_->setText(FromUtf8(panel.shortName));
   coach_->setText(FromUtf8(panel.coach));

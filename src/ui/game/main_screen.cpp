@@ -16,6 +16,9 @@
 #include "ui/brackets/continental_bracket_screen.h"
 #include "ui/brackets/cup_bracket_screen.h"
 #include "ui/career/human_coaches_screen.h"
+#include "ui/champions/champions_screen.h"
+#include "ui/club_fixtures/club_fixtures_screen.h"
+#include "ui/club_history/club_history_screen.h"
 #include "ui/club_ranking/club_ranking_screen.h"
 #include "ui/coach_ranking/coach_ranking_screen.h"
 #include "ui/common/images.h"
@@ -26,10 +29,13 @@
 #include "ui/game/main_screen_header.h"
 #include "ui/game/main_screen_panels.h"
 #include "ui/game/squad_table.h"
+#include "ui/head_to_head/head_to_head_screen.h"
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
+#include "ui/player_history/player_history_screen.h"
 #include "ui/rounds/round_screen.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/scorers/scorers_screen.h"
 #include "ui/tables/table_screen.h"
 
 namespace tornelio::ui {
@@ -60,8 +66,12 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   commands.resign = [this] { AskResignation(); };
   commands.quit = [this] { AskQuit(); };
   commands.about = [this] { ShowAboutBox(this); };
+  commands.clubFixtures = [this] { OpenClubFixtures(w_, model_.Club(), dataDir_, this); };
   commands.fixtureTables = [this] { RoundScreen(w_, dataDir_, this).exec(); };
   commands.standings = [this] { OpenTableScreen(w_, dataDir_, this); };
+  commands.champions = [this] { OpenChampionsScreen(w_, dataDir_, this); };
+  commands.scorers = [this] { OpenScorersScreen(w_, dataDir_, this); };
+  commands.headToHead = [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); };
   commands.humanCoaches = [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); };
   AddRankingCommands(commands);
   toolBar_ = MakeMainToolBar(this, commands);
@@ -131,7 +141,14 @@ QWidget* MainScreen::BuildPanelSide() {
   playerLayout->addWidget(panel_, 1);
   headToHead_ = new QLabel(panels_);
   headToHead_->setAccessibleName(QStringLiteral("Histórico de Confrontos"));
-  headToHead_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  headToHead_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  connect(headToHead_, &QLabel::linkActivated, this, [this](const QString& link) {
+    if (link == QString::fromUtf8(kListAllLink))
+      OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this);
+    else if (link.startsWith(QString::fromUtf8(kClubLinkPrefix)))
+      OpenClubHistory(w_, link.mid(QString::fromUtf8(kClubLinkPrefix).size()).toInt(),
+                      ClubHistoryScreen::Page::kRecord, this);
+  });
   headToHead_->setWordWrap(true);
   headToHead_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   panels_->addWidget(playerPage);
@@ -229,9 +246,17 @@ void MainScreen::ShowSquadMenu(const QPoint& at) {
   for (const screens::SquadMenuEntry& entry : model_.Menu()) {
     if (!entry.shown) continue;
     QAction* action = menu.addAction(FromUtf8(entry.text));
+    if (entry.action == screens::SquadAction::kHistory) {
+      action->setEnabled(entry.enabled);
+      const int player = model_.Selected();
+      connect(action, &QAction::triggered, this,
+              [this, player] { OpenPlayerHistory(w_, player, dataDir_, this); });
+      continue;
+    }
     const bool loanChoice = entry.action == screens::SquadAction::kOfferForLoan ||
                             entry.action == screens::SquadAction::kWithdrawLoanOffer;
-    // Only the loan choice acts here; the others' screens come later.
+    // Only the loan choice and the history act here; the others' screens
+    // come later.
     action->setEnabled(entry.enabled && loanChoice);
     if (!loanChoice) continue;
     const bool offer = entry.action == screens::SquadAction::kOfferForLoan;

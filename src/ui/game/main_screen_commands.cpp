@@ -79,7 +79,8 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
            {"Sair do jogo", c.quit},
            {"Sobre o jogo", c.about}});
   AddZone(bar, window, "Tabela de jogos",
-          {{"Jogos do seu time", {}, QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_J)},
+          {{"Jogos do seu time", c.clubFixtures, QKeySequence(Qt::Key_F4),
+            QKeySequence(Qt::CTRL | Qt::Key_J)},
            {"Tabela de jogos", c.fixtureTables, QKeySequence(Qt::CTRL | Qt::Key_T)},
            {"Tabela Copa", c.cupBracket, {}, {}, c.cupBracketState},
            {"2ª fase - Competições internacionais",
@@ -101,12 +102,12 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
           {{"Ranking de Técnicos", c.coachRanking},
            {"Adicionar/Remover ténicos", c.humanCoaches},
            {"Últimas contratações de técnicos", {}}});
-  AddZone(bar, window, "Campeões", {});
-  AddZone(bar, window, "Artilheiros", {});
+  AddZone(bar, window, "Campeões", {}, {"Campeões", c.champions});
+  AddZone(bar, window, "Artilheiros", {}, {"Artilheiros", c.scorers});
   AddZone(bar, window, "Rankings",
           {{"Ranking de clubes", c.clubRanking},
            {"Transferências de Jogadores", {}},
-           {"Histórico completo de confrontos", {}}});
+           {"Histórico completo de confrontos", c.headToHead}});
   // The e-mail box's key: its screen comes later.
   MakeAction(window, bar, {"Caixa de emails", {}, QKeySequence(Qt::Key_F7)});
   return bar;

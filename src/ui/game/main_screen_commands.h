@@ -20,8 +20,12 @@ struct MainScreenCommands {
   std::function<void()> resign;         // "Se demitir"
   std::function<void()> quit;           // "Sair do jogo"
   std::function<void()> about;          // "Sobre o jogo"
+  std::function<void()> clubFixtures;   // "Jogos do seu time", F4, Ctrl+J
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
+  std::function<void()> champions;      // "Campeões"
+  std::function<void()> scorers;        // "Artilheiros"
+  std::function<void()> headToHead;     // "Histórico completo de confrontos"
   std::function<void()> humanCoaches;   // "Adicionar/Remover ténicos"
   std::function<void()> coachRanking;   // "Ranking de Técnicos"
   std::function<void()> clubRanking;    // "Ranking de clubes"

@@ -21,6 +21,16 @@ QString ClubRow(const screens::HeadToHeadClubLine& c) {
       .arg(c.goalsAgainst);
 }
 
+// A link in a pale colour, readable on the panel's dark green.
+QString PanelLink(const QString& target, const QString& text) {
+  return QStringLiteral("<a href='%1' style='color:#ffe680'>%2</a>").arg(target, text);
+}
+
+// The club's name, opening its history.
+QString ClubLink(const screens::HeadToHeadClubLine& c) {
+  return PanelLink(QString::fromUtf8(kClubLinkPrefix) + QString::number(c.club), Escaped(c.name));
+}
+
 }  // namespace
 
 QString PlayerPanelHtml(const screens::PlayerPanel& panel) {
@@ -43,8 +53,11 @@ QString HeadToHeadHtml(const screens::HeadToHeadPanel& panel, bool hasOpponent) 
       QStringLiteral("<p><b>%1</b></p><table cellspacing='4'>").arg(Escaped(panel.title));
   html += ClubRow(panel.own) + ClubRow(panel.opponent) + QStringLiteral("</table>");
   html += QStringLiteral("<p><b>Último jogo</b><br>%1").arg(Escaped(panel.lastGame));
+  if (panel.canListAll)
+    html += QStringLiteral("<br>") +
+            PanelLink(QString::fromUtf8(kListAllLink), FromUtf8(screens::kListAllText));
   html += QStringLiteral("</p><p><b>Últimas temporadas</b><br>%1<br>%2</p>")
-              .arg(Escaped(panel.own.name), Escaped(panel.opponent.name));
+              .arg(ClubLink(panel.own), ClubLink(panel.opponent));
   return html;
 }
 

@@ -10,8 +10,13 @@ class QWidget;
 
 namespace tornelio::ui {
 
+inline constexpr const char* kListAllLink = "confrontos";
+inline constexpr const char* kClubLinkPrefix = "clube:";
+
 QString PlayerPanelHtml(const screens::PlayerPanel& panel);
 // `hasOpponent` false: the club plays nobody today, the panel stays empty.
+// "(ver todos os confrontos)" links to kListAllLink, the club names under
+// "Últimas temporadas" to kClubLinkPrefix + the club's index.
 QString HeadToHeadHtml(const screens::HeadToHeadPanel& panel, bool hasOpponent);
 
 void ShowAboutBox(QWidget* parent);
