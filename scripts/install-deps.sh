@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
+  # Qt Charts; its CMake package needs the OpenGL modules' development files
+  qt6-charts-dev libqt6opengl6-dev
   libfmt-dev nlohmann-json3-dev libcli11-dev libabsl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth

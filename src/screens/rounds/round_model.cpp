@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
+#include "competitions/continental.h"
+#include "world/brazil_states.h"
 #include "world/event_codes.h"
 #include "world/money_format.h"
 
@@ -18,9 +21,13 @@ int HumanLeague(const World& w) {
   return 0;
 }
 
-bool IsLeagueFixture(const Fixture& f, int league) {
-  return f.competition == kEvLeague && f.key == league;
-}
+// The group stage's last round of the state championships (five per turn)
+// and of the continental cups (three per turn); later rounds are knockouts.
+constexpr int kLastStateGroupRound = 5;
+constexpr int kLastContinentalGroupRound = 3;
+
+// A state level's group key: the state, then the level.
+constexpr int kLevelsPerState = 10;
 
 bool InRound(const Fixture& f, const LeagueRound& r) {
   return f.round == r.round && f.turn == r.turn;
@@ -33,18 +40,49 @@ std::string RoundHeading(const LeagueRound& r) {
 }
 
 RoundModel::RoundModel(const World& w) : w_(w), league_(HumanLeague(w)) {
-  int lastRound = 0;
-  for (const Fixture& f : w.fixtures)
-    if (IsLeagueFixture(f, league_)) lastRound = std::max<int>(lastRound, f.round);
-  for (int turn = 1; turn <= 2 && lastRound > 0; ++turn)
-    for (int round = 1; round <= lastRound; ++round)
-      rounds_.push_back({round, turn});
+  LoadRounds();
+}
 
-  // The first round with a game still to play; the last when all are played.
+std::vector<CompetitionButton> RoundModel::CompetitionButtons() const {
+  return RoundCompetitionButtons(w_.gs);
+}
+
+void RoundModel::SelectCompetition(ShownCompetition shown) {
+  const std::vector<CompetitionButton> buttons = CompetitionButtons();
+  if (std::none_of(buttons.begin(), buttons.end(),
+                   [shown](const CompetitionButton& b) { return b.shown == shown; }))
+    return;
+  competition_ = shown;
+  LoadRounds();
+}
+
+// Whether a fixture is a table game of the competition shown.
+bool RoundModel::Shows(const Fixture& f) const {
+  if (f.competition != CompetitionCodeOf(competition_)) return false;
+  switch (competition_) {
+    case ShownCompetition::kNational:
+      return f.key == league_;
+    case ShownCompetition::kState:
+      return f.round <= kLastStateGroupRound;
+    default:
+      return f.key == ZoneOf(competition_) && f.round <= kLastContinentalGroupRound;
+  }
+}
+
+// The rounds of the competition's fixtures, turn by turn; the one shown is
+// the first with a game still to play, the last when all are played.
+void RoundModel::LoadRounds() {
+  std::set<std::pair<int, int>> rounds;  // turn, round
+  for (const Fixture& f : w_.fixtures)
+    if (Shows(f)) rounds.emplace(f.turn, f.round);
+  rounds_.clear();
+  for (const auto& [turn, round] : rounds)
+    rounds_.push_back({round, turn});
+
   selected_ = std::max(0, static_cast<int>(rounds_.size()) - 1);
   for (int i = 0; i < static_cast<int>(rounds_.size()); ++i) {
-    const bool open = std::any_of(w.fixtures.begin(), w.fixtures.end(), [&](const Fixture& f) {
-      return IsLeagueFixture(f, league_) && InRound(f, rounds_[i]) && !f.played;
+    const bool open = std::any_of(w_.fixtures.begin(), w_.fixtures.end(), [&](const Fixture& f) {
+      return Shows(f) && InRound(f, rounds_[i]) && !f.played;
     });
     if (open) {
       selected_ = i;
@@ -78,6 +116,32 @@ int RoundModel::DivisionOf(int club) const {
   return w_.clubs[club].divisao;
 }
 
+// The group a fixture is listed under, in the order groups are shown.
+int RoundModel::GroupOf(const Fixture& f) const {
+  const Club& home = w_.clubs[f.homeClub];
+  switch (competition_) {
+    case ShownCompetition::kNational:
+      return DivisionOf(f.homeClub);
+    case ShownCompetition::kState:
+      return f.key * kLevelsPerState + home.divisaoestadual;
+    default:
+      return ContinentalGroupOf(home, competition_);
+  }
+}
+
+// "1ª divisão", "Paulista - 1ª divisão", "Grupo 1".
+std::string RoundModel::GroupText(int group) const {
+  switch (competition_) {
+    case ShownCompetition::kNational:
+      return fmt::format("{}ª divisão", group);
+    case ShownCompetition::kState:
+      return fmt::format("{} - {}ª divisão", StateAdjective(group / kLevelsPerState),
+                         group % kLevelsPerState);
+    default:
+      return competitions::GroupName(group);
+  }
+}
+
 RoundRow RoundModel::FixtureRow(int fixture) const {
   const Fixture& f = w_.fixtures[fixture];
   RoundRow row;
@@ -98,12 +162,12 @@ RoundRow RoundModel::FixtureRow(int fixture) const {
 std::vector<RoundRow> RoundModel::Rows() const {
   std::vector<RoundRow> rows;
   if (rounds_.empty()) return rows;
-  // Fixtures by division, each division in the table's order.
-  std::vector<std::pair<int, int>> shown;  // division, fixture
+  // Fixtures by group, each group in the table's order.
+  std::vector<std::pair<int, int>> shown;  // group, fixture
   for (int i = 0; i < static_cast<int>(w_.fixtures.size()); ++i) {
     const Fixture& f = w_.fixtures[i];
-    if (IsLeagueFixture(f, league_) && InRound(f, rounds_[selected_]) && f.homeClub >= 0)
-      shown.emplace_back(DivisionOf(f.homeClub), i);
+    if (Shows(f) && InRound(f, rounds_[selected_]) && f.homeClub >= 0)
+      shown.emplace_back(GroupOf(f), i);
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -112,7 +176,7 @@ std::vector<RoundRow> RoundModel::Rows() const {
     if (d != division) {
       RoundRow header;
       header.divisionRow = true;
-      header.text = fmt::format("{}ª divisão", d);
+      header.text = GroupText(d);
       rows.push_back(header);
       division = d;
     }

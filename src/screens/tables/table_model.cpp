@@ -7,7 +7,10 @@
 #include "competitions/competition_entry_name.h"
 #include "competitions/continental.h"
 #include "competitions/country_clubs.h"
+#include "competitions/state_groups.h"
 #include "competitions/tables.h"
+#include "world/brazil_states.h"
+#include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/event_codes.h"
 
@@ -88,6 +91,27 @@ TableModel::TableModel(const World& w) : w_(w) {
   }
   if (hasHuman && !countries_.empty() && w.clubs[human].pais == League().countryCode)
     SelectDivision(w.clubs[human].divisao);
+  for (int s = 0; s < kStateCount; ++s) {
+    if (w.states[s].disputado == 0) continue;
+    if (hasHuman && w.clubs[human].estado == s && w.clubs[human].divisaoestadual > 0)
+      state_ = static_cast<int>(states_.size());
+    states_.push_back({s, std::string(StateAdjective(s))});
+  }
+}
+
+std::vector<CompetitionButton> TableModel::CompetitionButtons() const {
+  return TableCompetitionButtons(w_.gs);
+}
+
+void TableModel::SelectCompetition(ShownCompetition shown) {
+  const std::vector<CompetitionButton> buttons = CompetitionButtons();
+  if (std::any_of(buttons.begin(), buttons.end(),
+                  [shown](const CompetitionButton& b) { return b.shown == shown; }))
+    competition_ = shown;
+}
+
+void TableModel::SelectState(int item) {
+  if (item >= 0 && item < static_cast<int>(states_.size())) state_ = item;
 }
 
 void TableModel::SelectCountry(int item) {
@@ -109,6 +133,16 @@ std::string TableModel::DivisionButtonText(int division) {
 }
 
 std::string TableModel::Heading() const {
+  if (IsContinental(competition_)) {
+    const ContinentalGroups& groups = ContinentalGroupsOf(w_.gs, competition_);
+    const bool drawn =
+        std::any_of(&groups[0][0], &groups[0][0] + kContinentalGroups * kContinentalGroupSize,
+                    [](int32 club) { return club >= 0; });
+    return competitions::GroupTableHeading(CompetitionCodeOf(competition_), ZoneOf(competition_),
+                                           drawn);
+  }
+  if (competition_ == ShownCompetition::kState)
+    return states_.empty() ? std::string() : "Campeonato " + states_[state_].name;
   if (countries_.empty()) return {};
   const int competition = FindCompetition(w_, kEvLeague, League().countryCode, division_, -1, -1);
   if (competition > 0) return CompetitionEntryName(w_, competition);
@@ -127,20 +161,60 @@ ColourRule TableModel::Rule() const {
 std::vector<TableRow> TableModel::Rows() const {
   if (countries_.empty()) return {};
   const int32* slots = League().divisionClubs[division_ - 1];
-  std::vector<int> order;
-  std::copy_if(slots, slots + ClubsPerDivision(w_.gs), std::back_inserter(order),
-               [](int32 club) { return club >= 0; });
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return competitions::RanksAhead(w_.clubs[a], w_.clubs[b], kEvLeague);
-  });
+  std::vector<TableRow> rows = RankedRows({slots, slots + ClubsPerDivision(w_.gs)}, kEvLeague, 0);
   const ColourRule rule = Rule();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i].kind = KindOf(static_cast<int>(i) + 1, rule);
+  return rows;
+}
+
+// The clubs (empty slots skipped) ranked on the competition's statistics;
+// the first `advancing` rows in the colour of the competition's next stage.
+std::vector<TableRow> TableModel::RankedRows(std::vector<int> clubs, int competition,
+                                             int advancing) const {
+  std::erase_if(clubs, [](int club) { return club < 0; });
+  std::stable_sort(clubs.begin(), clubs.end(), [&](int a, int b) {
+    return competitions::RanksAhead(w_.clubs[a], w_.clubs[b], competition);
+  });
+  const RowKind advance = competition == kEvCont2 ? RowKind::kSecondCup : RowKind::kFirstCup;
   std::vector<TableRow> rows;
-  for (int club : order) {
+  for (int club : clubs) {
     const int position = static_cast<int>(rows.size()) + 1;
     rows.push_back({std::to_string(position) + "º", club, w_.clubs[club].nome.utf8(),
-                    TableValues(w_.clubs[club], kEvLeague), KindOf(position, rule)});
+                    TableValues(w_.clubs[club], competition),
+                    position <= advancing ? advance : RowKind::kNormal});
   }
   return rows;
+}
+
+std::vector<GroupTable> TableModel::Groups() const {
+  if (competition_ == ShownCompetition::kState) return StateTables();
+  if (IsContinental(competition_)) return ContinentalTables();
+  return {};
+}
+
+// Each played level of the state; the first level's top two play the final.
+std::vector<GroupTable> TableModel::StateTables() const {
+  if (states_.empty()) return {};
+  const State& s = w_.states[states_[state_].state];
+  std::vector<GroupTable> tables;
+  for (int level = 1; level <= s.numgrupos; ++level) {
+    const int32* clubs = s.grupos[level - 1];
+    tables.push_back({std::to_string(level) + "ª divisão",
+                      RankedRows({clubs, clubs + kStateGroupSize}, kEvState, level == 1 ? 2 : 0)});
+  }
+  return tables;
+}
+
+// The eight groups; the top two of each go through to the knockout.
+std::vector<GroupTable> TableModel::ContinentalTables() const {
+  const ContinentalGroups& groups = ContinentalGroupsOf(w_.gs, competition_);
+  std::vector<GroupTable> tables;
+  for (int g = 0; g < kContinentalGroups; ++g)
+    tables.push_back(
+        {competitions::GroupName(g + 1), RankedRows({groups[g], groups[g] + kContinentalGroupSize},
+                                                    CompetitionCodeOf(competition_), 2)});
+  return tables;
 }
 
 const CountryLeague& TableModel::League() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/common/rgb.h"
+#include "screens/tables/competition_choice.h"
 #include "world/world.h"
 
 namespace tornelio::screens {
@@ -52,6 +53,18 @@ struct CountryItem {
   std::string name;
 };
 
+struct StateItem {
+  int state = 0;     // 0..26
+  std::string name;  // "Paulista"
+};
+
+// One table of a competition played in groups: a state level or a
+// continental group.
+struct GroupTable {
+  std::string heading;  // "1ª divisão", "Grupo 3"
+  std::vector<TableRow> rows;
+};
+
 class TableModel {
  public:
   // Opens on the human club's country and division, else the first
@@ -70,9 +83,25 @@ class TableModel {
   // "Ver 2ª divisão".
   static std::string DivisionButtonText(int division);
 
-  // "Camp. Brasileiro - 1ª divisão".
+  // The competition buttons of this game, and the one shown (the league
+  // at first).
+  std::vector<CompetitionButton> CompetitionButtons() const;
+  ShownCompetition Competition() const { return competition_; }
+  void SelectCompetition(ShownCompetition shown);
+
+  // The played state championships; the human club's state is chosen
+  // first when it plays one.
+  const std::vector<StateItem>& States() const { return states_; }
+  int SelectedState() const { return state_; }
+  void SelectState(int item);
+
+  // "Camp. Brasileiro - 1ª divisão", "Campeonato Paulista", "Libertadores"
+  // (" (grupos ainda não sorteados)" before the draw).
   std::string Heading() const;
+  // The league division's rows.
   std::vector<TableRow> Rows() const;
+  // The state's levels or the cup's eight groups; none for the league.
+  std::vector<GroupTable> Groups() const;
   ColourRule Rule() const;
 
   inline static constexpr const char* kTitle = "Classificação";
@@ -80,11 +109,17 @@ class TableModel {
 
  private:
   const CountryLeague& League() const;
+  std::vector<TableRow> RankedRows(std::vector<int> clubs, int competition, int advancing) const;
+  std::vector<GroupTable> StateTables() const;
+  std::vector<GroupTable> ContinentalTables() const;
 
   const World& w_;
   std::vector<CountryItem> countries_;
   int country_ = 0;
   int division_ = 1;
+  ShownCompetition competition_ = ShownCompetition::kNational;
+  std::vector<StateItem> states_;
+  int state_ = 0;
 };
 
 }  // namespace tornelio::screens

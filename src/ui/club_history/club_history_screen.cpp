@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "career/history_queries.h"
+#include "screens/club_history/club_charts_model.h"
+#include "ui/club_history/club_charts.h"
 #include "ui/common/background.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
@@ -23,7 +25,10 @@ struct RecordColumn {
 }  // namespace
 
 ClubHistoryScreen::ClubHistoryScreen(const World& w, int club, Page page, QWidget* parent)
-    : QDialog(parent), model_(w, club), pages_(new QTabWidget(this)) {
+    : QDialog(parent),
+      model_(w, club),
+      pages_(new QTabWidget(this)),
+      charts_(new ClubChartsPage(w, club, pages_)) {
   setWindowTitle(FromUtf8(model_.ClubName()));
   setModal(true);
   ApplyBackground(this);
@@ -38,7 +43,8 @@ ClubHistoryScreen::ClubHistoryScreen(const World& w, int club, Page page, QWidge
   pages_->setAccessibleName(QStringLiteral("Histórico do clube"));
   pages_->addTab(BuildRecordPage(), FromUtf8(screens::ClubHistoryModel::kRecordTab));
   pages_->addTab(BuildTrophiesPage(), FromUtf8(screens::ClubHistoryModel::kTrophiesTab));
-  pages_->setCurrentIndex(page == Page::kRecord ? 0 : 1);
+  pages_->addTab(charts_, FromUtf8(screens::kChartsTab));
+  pages_->setCurrentIndex(static_cast<int>(page));
 
   auto* top = new QHBoxLayout;
   top->addWidget(name, 1);

@@ -1,7 +1,8 @@
 #pragma once
 // A club's history: the "Retrospecto" page (its record season by season
-// and its titles) and the "Troféus" page (its trophy cabinet); "X" (also
-// Escape) closes.
+// and its titles), the "Troféus" page (its trophy cabinet) and the
+// "Gráficos" page (its league positions as charts); "X" (also Escape)
+// closes.
 #include <QDialog>
 
 #include "screens/club_history/club_history_model.h"
@@ -12,10 +13,12 @@ class QTabWidget;
 
 namespace tornelio::ui {
 
+class ClubChartsPage;
+
 class ClubHistoryScreen : public QDialog {
   Q_OBJECT
  public:
-  enum class Page { kRecord, kTrophies };
+  enum class Page { kRecord, kTrophies, kCharts };
 
   ClubHistoryScreen(const World& w, int club, Page page = Page::kRecord, QWidget* parent = nullptr);
 
@@ -24,6 +27,7 @@ class ClubHistoryScreen : public QDialog {
   QLabel* titles() const { return titles_; }
   QTableWidget* trophies() const { return trophies_; }
   QLabel* emptyCabinet() const { return empty_; }
+  ClubChartsPage* charts() const { return charts_; }
 
  private:
   QWidget* BuildRecordPage();
@@ -35,6 +39,7 @@ class ClubHistoryScreen : public QDialog {
   QLabel* titles_ = nullptr;
   QTableWidget* trophies_ = nullptr;
   QLabel* empty_ = nullptr;
+  ClubChartsPage* charts_ = nullptr;
 };
 
 // Opens the club's history as a modal screen over `parent`.

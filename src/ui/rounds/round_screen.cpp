@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 
 #include "screens/match_report/match_report_model.h"
+#include "ui/brackets/continental_bracket_screen.h"
 #include "ui/common/background.h"
 #include "ui/common/images.h"
 #include "ui/common/markup_label.h"
+#include "ui/common/named_button.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
 #include "ui/day/match_report_screen.h"
@@ -45,14 +47,14 @@ RoundScreen::RoundScreen(const World& w, std::filesystem::path dataDir, QWidget*
       previous_(
           ArrowButton(screens::RoundModel::kPrevious, QStringLiteral("Rodada anterior"), this)),
       next_(ArrowButton(screens::RoundModel::kNext, QStringLiteral("Próxima rodada"), this)),
-      fixtures_(new QTableWidget(this)) {
+      fixtures_(new QTableWidget(this)),
+      knockout_(NamedButton(FromUtf8(screens::RoundModel::kKnockout), this)) {
   setWindowTitle(QString::fromUtf8(screens::RoundModel::kTitle));
   setModal(true);
   ApplyBackground(this);
 
   selector_->setAccessibleName(QStringLiteral("Rodada"));
-  for (const std::string& item : model_.SelectorItems())
-    selector_->addItem(FromUtf8(item));
+  FillSelector();
   connect(selector_, &QComboBox::currentIndexChanged, this, &RoundScreen::ShowRound);
   connect(previous_, &QPushButton::clicked, this, [this] { ShowRound(model_.Selected() - 1); });
   connect(next_, &QPushButton::clicked, this, [this] { ShowRound(model_.Selected() + 1); });
@@ -78,8 +80,26 @@ RoundScreen::RoundScreen(const World& w, std::filesystem::path dataDir, QWidget*
   top->addWidget(selector_);
   top->addWidget(next_);
 
+  auto* competitionRow = new QHBoxLayout;
+  const std::vector<screens::CompetitionButton> buttons = model_.CompetitionButtons();
+  for (const screens::CompetitionButton& b : buttons) {
+    QPushButton* button = NamedButton(FromUtf8(b.text), this);
+    button->setAutoDefault(false);
+    button->setVisible(buttons.size() > 1);
+    connect(button, &QPushButton::clicked, this,
+            [this, shown = b.shown] { ShowCompetition(shown); });
+    competitions_.emplace_back(b.shown, button);
+    competitionRow->addWidget(button);
+  }
+  competitionRow->addStretch(1);
+  knockout_->setAutoDefault(false);
+  connect(knockout_, &QPushButton::clicked, this,
+          [this] { OpenContinentalBracket(w_, dataDir_, this); });
+  competitionRow->addWidget(knockout_);
+
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addLayout(competitionRow);
   layout->addWidget(fixtures_, 1);
   resize(860, 620);
   ShowRound(model_.Selected());
@@ -90,12 +110,34 @@ int RoundScreen::fixtureAt(int row) const {
   return item ? item->data(Qt::UserRole).toInt() : -1;
 }
 
+QPushButton* RoundScreen::competitionButton(const QString& text) const {
+  for (const auto& [shown, button] : competitions_)
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+void RoundScreen::ShowCompetition(screens::ShownCompetition shown) {
+  model_.SelectCompetition(shown);
+  FillSelector();
+  ShowRound(model_.Selected());
+}
+
+void RoundScreen::FillSelector() {
+  const QSignalBlocker quiet(selector_);
+  selector_->clear();
+  for (const std::string& item : model_.SelectorItems())
+    selector_->addItem(FromUtf8(item));
+}
+
 void RoundScreen::ShowRound(int item) {
   model_.Select(item);
   {
     const QSignalBlocker quiet(selector_);
     selector_->setCurrentIndex(model_.Selected());
   }
+  for (const auto& [shown, button] : competitions_)
+    button->setEnabled(shown != model_.Competition());
+  knockout_->setVisible(model_.KnockoutButtonShown());
   previous_->setEnabled(model_.PreviousEnabled());
   next_->setEnabled(model_.NextEnabled());
   heading_->setMarkup("<shad><FONT size=\"14\"><b>" + FromUtf8(model_.Heading()) +

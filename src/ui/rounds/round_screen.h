@@ -1,9 +1,13 @@
 #pragma once
 // "Tabela de jogos": the league fixtures of the human club's country, one
-// round at a time, picked with the selector or "<" and ">". A double click
+// round at a time, picked with the selector or "<" and ">"; the
+// competition buttons switch to the state championships or a continental
+// cup's groups, whose knockout opens with "Tabela 2ª fase". A double click
 // or Enter on a played game opens its match report.
 #include <QDialog>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "screens/rounds/round_model.h"
 
@@ -24,6 +28,9 @@ class RoundScreen : public QDialog {
   QPushButton* previousButton() const { return previous_; }
   QPushButton* nextButton() const { return next_; }
   QTableWidget* fixtures() const { return fixtures_; }
+  // The competition button with this text, null when not offered.
+  QPushButton* competitionButton(const QString& text) const;
+  QPushButton* knockoutButton() const { return knockout_; }
   // The fixture of a table row, -1 for a division row.
   int fixtureAt(int row) const;
 
@@ -31,6 +38,8 @@ class RoundScreen : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowCompetition(screens::ShownCompetition shown);
+  void FillSelector();
   void ShowRound(int item);
   void FillRows();
   void OpenReport(int row);
@@ -43,6 +52,8 @@ class RoundScreen : public QDialog {
   QPushButton* previous_;
   QPushButton* next_;
   QTableWidget* fixtures_;
+  std::vector<std::pair<screens::ShownCompetition, QPushButton*>> competitions_;
+  QPushButton* knockout_;
 };
 
 }  // namespace tornelio::ui
