@@ -68,8 +68,12 @@ TEST_F(CompetitionTables, ACompetitionNotPlayedCannotBeChosen) {
 }
 
 TEST_F(CompetitionTables, ContinentalGroupsBeforeTheDrawSayNotDrawn) {
-  world_.w().gs.continental1Enabled = 1;
-  TableModel model(world_.w());
+  World& w = world_.w();
+  w.gs.continental1Enabled = 1;
+  // A new game's groups hold zeros, not a club drawn into them.
+  std::fill(&w.gs.libertadoresGroups[0][0],
+            &w.gs.libertadoresGroups[0][0] + kContinentalGroups * kContinentalGroupSize, 0);
+  TableModel model(w);
   model.SelectCompetition(ShownCompetition::kLibertadores);
   EXPECT_EQ(model.Heading(), "Libertadores (grupos ainda não sorteados)");
   const std::vector<GroupTable> groups = model.Groups();

@@ -121,7 +121,9 @@ TEST_F(CompetitionScreens, TheRecordChartsCarryTheirNumbersAsText) {
   ASSERT_NE(series, nullptr);
   EXPECT_EQ(series->count(), 2);
   EXPECT_EQ(series->at(1).y(), 1.0);
-  EXPECT_EQ(screen.charts()->seasonChart()->toolTip(), QString());
+  EXPECT_TRUE(screen.charts()->roundNumbers()->isHidden());
+  EXPECT_TRUE(screen.charts()->seasonChart()->isHidden()) << "no season finished";
+  EXPECT_FALSE(screen.charts()->seasonNumbers()->isHidden());
   EXPECT_EQ(screen.charts()->seasonNumbers()->text(),
             QString::fromUtf8("Nenhuma temporada encerrada."));
 }

@@ -134,10 +134,9 @@ std::string TableModel::DivisionButtonText(int division) {
 
 std::string TableModel::Heading() const {
   if (IsContinental(competition_)) {
-    const ContinentalGroups& groups = ContinentalGroupsOf(w_.gs, competition_);
-    const bool drawn =
-        std::any_of(&groups[0][0], &groups[0][0] + kContinentalGroups * kContinentalGroupSize,
-                    [](int32 club) { return club >= 0; });
+    const std::vector<GroupTable> groups = ContinentalTables();
+    const bool drawn = std::any_of(groups.begin(), groups.end(),
+                                   [](const GroupTable& g) { return !g.rows.empty(); });
     return competitions::GroupTableHeading(CompetitionCodeOf(competition_), ZoneOf(competition_),
                                            drawn);
   }
@@ -206,14 +205,21 @@ std::vector<GroupTable> TableModel::StateTables() const {
   return tables;
 }
 
-// The eight groups; the top two of each go through to the knockout.
+// The eight groups; the top two of each go through to the knockout. A
+// slot counts only when its club was drawn into that group: before the
+// first draw the slots hold no one.
 std::vector<GroupTable> TableModel::ContinentalTables() const {
   const ContinentalGroups& groups = ContinentalGroupsOf(w_.gs, competition_);
   std::vector<GroupTable> tables;
-  for (int g = 0; g < kContinentalGroups; ++g)
-    tables.push_back(
-        {competitions::GroupName(g + 1), RankedRows({groups[g], groups[g] + kContinentalGroupSize},
-                                                    CompetitionCodeOf(competition_), 2)});
+  for (int g = 0; g < kContinentalGroups; ++g) {
+    std::vector<int> clubs;
+    for (int club : groups[g])
+      if (club >= 0 && club < static_cast<int>(w_.clubs.size()) &&
+          ContinentalGroupOf(w_.clubs[club], competition_) == g + 1)
+        clubs.push_back(club);
+    tables.push_back({competitions::GroupName(g + 1),
+                      RankedRows(std::move(clubs), CompetitionCodeOf(competition_), 2)});
+  }
   return tables;
 }
 

@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "competitions/country_clubs.h"
 #include "screens/club_history/club_charts_model.h"
@@ -14,7 +15,8 @@
 namespace tornelio::ui {
 namespace {
 
-constexpr int kChartHeight = 220;
+constexpr int kChartHeight = 250;
+constexpr int kMostTicks = 10;
 
 // A point per value, 1 at the top: a better place is higher.
 struct PositionCurve {
@@ -24,6 +26,15 @@ struct PositionCurve {
   int lowestPlace = 20;
   QString numbers;
 };
+
+// An axis over whole numbers from `first` to `last`, at most ten labels.
+void WholeNumberTicks(QValueAxis* axis, int first, int last) {
+  axis->setLabelFormat(QStringLiteral("%d"));
+  axis->setRange(first, std::max(last, first + 1));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(first);
+  axis->setTickInterval(std::max(1, (last - first + kMostTicks - 1) / kMostTicks));
+}
 
 QChartView* PositionChartView(const PositionCurve& curve, QWidget* parent) {
   auto* series = new QLineSeries;
@@ -39,17 +50,13 @@ QChartView* PositionChartView(const PositionCurve& curve, QWidget* parent) {
 
   auto* xAxis = new QValueAxis;
   xAxis->setTitleText(curve.xTitle);
-  xAxis->setLabelFormat(QStringLiteral("%d"));
   const int first = curve.points.empty() ? 1 : curve.points.front().first;
   const int last = curve.points.empty() ? 1 : curve.points.back().first;
-  xAxis->setRange(first, std::max(last, first + 1));
-  xAxis->setTickCount(std::min(last - first + 1, 10) + (last == first ? 1 : 0));
+  WholeNumberTicks(xAxis, first, last);
   auto* yAxis = new QValueAxis;
   yAxis->setTitleText(QStringLiteral("Posição"));
-  yAxis->setLabelFormat(QStringLiteral("%dº"));
   yAxis->setReverse(true);
-  yAxis->setRange(1, curve.lowestPlace);
-  yAxis->setTickCount(std::min(curve.lowestPlace, 10));
+  WholeNumberTicks(yAxis, 1, curve.lowestPlace);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
   series->attachAxis(xAxis);
@@ -65,15 +72,11 @@ QChartView* PositionChartView(const PositionCurve& curve, QWidget* parent) {
   return view;
 }
 
-// The chart's numbers in one selectable line under it.
-QLabel* NumbersLabel(const QString& title, const QString& numbers, const QString& none,
-                     QWidget* parent) {
-  QString text = numbers;
-  text.replace(QLatin1Char('\n'), QStringLiteral("; "));
-  auto* label = new QLabel(numbers.isEmpty() ? none : text, parent);
-  label->setWordWrap(true);
-  label->setAccessibleName(title);
-  label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+// Stands in for a chart with nothing to draw yet.
+QLabel* NothingYetLabel(const QString& text, bool shown, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setVisible(shown);
   return label;
 }
 
@@ -108,10 +111,12 @@ ClubChartsPage::ClubChartsPage(const World& w, int club, QWidget* parent) : QWid
   const PositionCurve seasons = SeasonCurve(w, club);
   roundChart_ = PositionChartView(rounds, this);
   seasonChart_ = PositionChartView(seasons, this);
-  roundNumbers_ = NumbersLabel(rounds.title, rounds.numbers,
-                               QStringLiteral("Nenhuma rodada do campeonato disputada."), this);
-  seasonNumbers_ = NumbersLabel(seasons.title, seasons.numbers,
-                                QStringLiteral("Nenhuma temporada encerrada."), this);
+  roundChart_->setVisible(!rounds.points.empty());
+  seasonChart_->setVisible(!seasons.points.empty());
+  roundNumbers_ = NothingYetLabel(QStringLiteral("Nenhuma rodada do campeonato disputada."),
+                                  rounds.points.empty(), this);
+  seasonNumbers_ =
+      NothingYetLabel(QStringLiteral("Nenhuma temporada encerrada."), seasons.points.empty(), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(roundChart_, 1);
   layout->addWidget(roundNumbers_);

@@ -1,8 +1,8 @@
 #pragma once
 // The club's record as pictures: its league position round by round this
 // season and its final league position season by season, each chart with
-// the same numbers as text (tool tip, accessible description and a label
-// under it).
+// the same numbers as text in its tool tip and accessible description; a
+// line of text stands in for a chart with nothing to draw yet.
 #include <QWidget>
 
 #include "world/world.h"
@@ -19,6 +19,7 @@ class ClubChartsPage : public QWidget {
 
   QChartView* roundChart() const { return roundChart_; }
   QChartView* seasonChart() const { return seasonChart_; }
+  // The texts shown instead of an empty chart.
   QLabel* roundNumbers() const { return roundNumbers_; }
   QLabel* seasonNumbers() const { return seasonNumbers_; }
 

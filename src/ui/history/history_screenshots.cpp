@@ -54,6 +54,11 @@ void AddHistoryScreenshots() {
       "retrospecto", PlayTo::kSeasonSummary, [](const World& w, const std::filesystem::path&) {
         return new ClubHistoryScreen(w, w.champions.empty() ? 0 : w.champions.front().clube);
       });
+  AddPlayedScreenshot("retrospecto_graficos", PlayTo::kCupFinalResults,
+                      [](const World& w, const std::filesystem::path&) {
+                        return new ClubHistoryScreen(w, w.gs.humanClubs[0],
+                                                     ClubHistoryScreen::Page::kCharts);
+                      });
   AddPlayedScreenshot(
       "trofeus", PlayTo::kSeasonSummary, [](const World& w, const std::filesystem::path&) {
         return new ClubHistoryScreen(w, w.champions.empty() ? 0 : w.champions.front().clube,

@@ -19,6 +19,8 @@ namespace {
 
 // Groups side by side, two to a row.
 constexpr int kGroupTableColumns = 2;
+// Room for four groups of four, or two state levels of six, unscrolled.
+constexpr int kGroupsAreaHeight = 480;
 
 QLabel* GroupHeading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -94,6 +96,7 @@ TableScreen::TableScreen(const World& w, const std::filesystem::path& dataDir, Q
   competitionRow->addStretch(1);
 
   groupsArea_->setWidgetResizable(true);
+  groupsArea_->setMinimumHeight(kGroupsAreaHeight);
   groupsArea_->setFrameShape(QFrame::NoFrame);
   groupsArea_->setAccessibleName(QStringLiteral("Grupos"));
 
