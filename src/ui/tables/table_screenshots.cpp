@@ -1,6 +1,6 @@
 // The league tables after the first league day, so the table has games,
-// and the same screen on the game's first competition after the league
-// (its state levels or a continental cup's groups).
+// and at the end of the second season on the game's first competition
+// after the league (its state levels or a continental cup's groups).
 #include "ui/tables/table_screenshots.h"
 
 #include <QPushButton>
@@ -20,7 +20,7 @@ void AddTableScreenshots() {
   });
   RegisterScreenshot(QStringLiteral("classificacao_grupos"), [](ScreenshotEnv& env) -> QWidget* {
     if (env.world == nullptr) return nullptr;
-    return OnCopy(*env.world, PlayTo::kFirstLeagueResults, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kSecondSeasonSummary, [&env](WorldCopy& copy) {
       auto* screen = new TableScreen(copy.world(), env.dataDir);
       const auto buttons = screens::TableCompetitionButtons(copy.world().gs);
       if (buttons.size() > 1)
