@@ -67,10 +67,10 @@ void AddHistoryScreenshots() {
                         return new ClubHistoryScreen(w, w.gs.humanClubs[0],
                                                      ClubHistoryScreen::Page::kCharts);
                       });
-  // Two finished seasons: the season curve.
+  // Two finished seasons: the first champion's season curve.
   AddPlayedScreenshot("retrospecto_temporadas", PlayTo::kSecondSeasonSummary,
                       [](const World& w, const std::filesystem::path&) {
-                        return new ClubHistoryScreen(w, w.gs.humanClubs[0],
+                        return new ClubHistoryScreen(w, FirstChampionClub(w),
                                                      ClubHistoryScreen::Page::kCharts);
                       });
   AddPlayedScreenshot(

@@ -115,7 +115,7 @@ TableScreen::TableScreen(const World& w, const std::filesystem::path& dataDir, Q
   layout->addWidget(groupsArea_, 1);
   layout->addStretch(1);
   Fill();
-  resize(760, sizeHint().height());
+  resize(880, sizeHint().height());
 }
 
 QPushButton* TableScreen::competitionButton(const QString& text) const {
