@@ -27,11 +27,11 @@ constexpr std::array<CeilingRow, 5> kCeilings = {{
 
 constexpr int kMaxTicketPrice = 100;
 
-int MinTicketPrice(int sector) {
-  return sector == kSectorG ? 1 : 0;
-}
-
 }  // namespace
+
+TicketPriceBounds TicketPriceBoundsOf(int sector) {
+  return {sector == kSectorG ? 1 : 0, kMaxTicketPrice};
+}
 
 std::string_view SectorLabel(int sector) {
   return kSectorLabels[sector];
@@ -61,7 +61,8 @@ void ApplyReferenceTicketPrices(World& w, int club) {
 
 int StepTicketPrice(World& w, int club, int sector, int delta) {
   int32& price = w.clubs[club].preco[sector];
-  price = std::clamp(price + delta, MinTicketPrice(sector), kMaxTicketPrice);
+  const TicketPriceBounds bounds = TicketPriceBoundsOf(sector);
+  price = std::clamp(price + delta, bounds.lowest, bounds.highest);
   return price;
 }
 

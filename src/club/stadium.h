@@ -32,8 +32,16 @@ SectorSeats ReferenceTicketPrices(const World& w, int division);
 // the club changes division).
 void ApplyReferenceTicketPrices(World& w, int club);
 
-// One arrow click: the sector's price moves by `delta`, kept within 1..100
-// for G and 0..100 for the others. Returns the new price.
+// The prices the arrows keep a sector within: 1..100 for G, 0..100 for the
+// others.
+struct TicketPriceBounds {
+  int lowest;
+  int highest;
+};
+TicketPriceBounds TicketPriceBoundsOf(int sector);
+
+// One arrow click: the sector's price moves by `delta`, kept within its
+// bounds. Returns the new price.
 int StepTicketPrice(World& w, int club, int sector, int delta);
 
 // "<estadio> - <total> lugares", the total grouped.

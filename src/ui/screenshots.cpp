@@ -17,6 +17,7 @@
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
 #include "ui/editor/editor_screenshots.h"
+#include "ui/finances/finance_screenshots.h"
 #include "ui/game/game_screenshots.h"
 #include "ui/history/history_screenshots.h"
 #include "ui/match/in_match_screenshots.h"
@@ -31,6 +32,7 @@
 #include "ui/rounds/round_screenshots.h"
 #include "ui/saved_games/load_screen.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/stadium/stadium_screenshots.h"
 #include "ui/tables/table_screenshots.h"
 
 namespace tornelio::ui {
@@ -120,6 +122,8 @@ void RegisterAllScreenshots() {
   AddCoachRankingScreenshots();
   AddClubRankingScreenshots();
   AddBracketScreenshots();
+  AddFinanceScreenshots();
+  AddStadiumScreenshots();
 }
 
 }  // namespace tornelio::ui

@@ -24,6 +24,8 @@
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
+#include "ui/finances/bank_loan_screen.h"
+#include "ui/finances/finances_screen.h"
 #include "ui/game/club_colours_screen.h"
 #include "ui/game/main_screen_commands.h"
 #include "ui/game/main_screen_header.h"
@@ -36,6 +38,7 @@
 #include "ui/rounds/round_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/scorers/scorers_screen.h"
+#include "ui/stadium/stadium_screen.h"
 #include "ui/tables/table_screen.h"
 
 namespace tornelio::ui {
@@ -73,6 +76,7 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   commands.scorers = [this] { OpenScorersScreen(w_, dataDir_, this); };
   commands.headToHead = [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); };
   commands.humanCoaches = [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); };
+  AddClubMoneyCommands(commands);
   AddRankingCommands(commands);
   toolBar_ = MakeMainToolBar(this, commands);
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
@@ -296,6 +300,19 @@ void MainScreen::AddRankingCommands(MainScreenCommands& c) {
     return EntryState{screens::ContinentalBracketModel::MenuEntryShown(w_),
                       screens::ContinentalBracketModel::MenuEntryEnabled(w_)};
   };
+}
+
+// The finances, the bank loan and the stadium; the cash link opens the
+// finances too. The header and the grid show each change at once.
+void MainScreen::AddClubMoneyCommands(MainScreenCommands& c) {
+  const auto refresh = [this] {
+    RefreshHeader();
+    RefreshGrid();
+  };
+  c.finances = [this] { OpenFinances(w_, model_.Club(), this); };
+  c.bankLoan = [this, refresh] { OpenBankLoan(w_, model_.Club(), model_.Runner(), refresh, this); };
+  c.stadium = [this, refresh] { OpenStadium(w_, model_.Club(), model_.Runner(), refresh, this); };
+  connect(header_->cashLink(), &QPushButton::clicked, this, c.finances);
 }
 
 void MainScreen::SaveGame() {

@@ -69,6 +69,7 @@ class MainScreen : public QWidget {
 
  private:
   void AddRankingCommands(MainScreenCommands& c);
+  void AddClubMoneyCommands(MainScreenCommands& c);
   QWidget* BuildSquadSide();
   QWidget* BuildPanelSide();
   void RefreshHeader();

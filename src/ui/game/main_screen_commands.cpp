@@ -89,12 +89,12 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
             {},
             c.continentalBracketState},
            {"Jogos Amistosos", {}, QKeySequence(Qt::Key_F9)}});
-  AddZone(
-      bar, window, "Finanças",
-      {{"Finanças do Time", {}, QKeySequence(Qt::CTRL | Qt::Key_F)}, {"Empréstimo bancário", {}}});
+  AddZone(bar, window, "Finanças",
+          {{"Finanças do Time", c.finances, QKeySequence(Qt::CTRL | Qt::Key_F)},
+           {"Empréstimo bancário", c.bankLoan}});
   AddZone(bar, window, "Tabela de classificação - F5", {},
           {"Tabela de classificação", c.standings, QKeySequence(Qt::Key_F5)});
-  AddZone(bar, window, "Estádio", {}, {"Estádio", {}, QKeySequence(Qt::Key_F6)});
+  AddZone(bar, window, "Estádio", {}, {"Estádio", c.stadium, QKeySequence(Qt::Key_F6)});
   AddZone(bar, window, "Ver todos os times", {},
           {"Ver todos os times", {}, QKeySequence(Qt::Key_F8)});
   AddZone(bar, window, "Procurar jogador", {});

@@ -23,6 +23,9 @@ struct MainScreenCommands {
   std::function<void()> clubFixtures;   // "Jogos do seu time", F4, Ctrl+J
   std::function<void()> fixtureTables;  // "Tabela de jogos", Ctrl+T
   std::function<void()> standings;      // "Tabela de classificação", F5
+  std::function<void()> finances;       // "Finanças do Time", Ctrl+F
+  std::function<void()> bankLoan;       // "Empréstimo bancário"
+  std::function<void()> stadium;        // "Estádio", F6
   std::function<void()> champions;      // "Campeões"
   std::function<void()> scorers;        // "Artilheiros"
   std::function<void()> headToHead;     // "Histórico completo de confrontos"

@@ -58,7 +58,7 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
       coach_(Link(QString(), QStringLiteral("Ranking de técnicos"), this)),
       date_(new QLabel(this)),
       division_(new QLabel(this)),
-      cash_(Link(QString(), QStringLiteral("Finanças do Time (em breve)"), this)),
+      cash_(Link(QString(), QStringLiteral("Finanças do Time"), this)),
       board_(ConfidenceBar(QStringLiteral("Diretoria"), this)),
       fans_(ConfidenceBar(QStringLiteral("Torcida"), this)),
       morale_(new QLabel(this)),
@@ -72,8 +72,8 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
   big.setPointSize(20);
   big.setBold(true);
   name_->setFont(big);
-  // The screens of the finances and the e-mail box come later.
-  for (QPushButton* later : {cash_, news_, mail_})
+  // The e-mail box comes later.
+  for (QPushButton* later : {news_, mail_})
     later->setEnabled(false);
   mail_->setAccessibleName(QStringLiteral("Abrir caixa de emails"));
 
