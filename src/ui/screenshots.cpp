@@ -19,6 +19,7 @@
 #include "ui/editor/editor_screenshots.h"
 #include "ui/game/game_screenshots.h"
 #include "ui/history/history_screenshots.h"
+#include "ui/mailbox/mailbox_screenshots.h"
 #include "ui/match/in_match_screenshots.h"
 #include "ui/match/match_day_screenshots.h"
 #include "ui/match/penalty_screenshots.h"
@@ -120,6 +121,7 @@ void RegisterAllScreenshots() {
   AddCoachRankingScreenshots();
   AddClubRankingScreenshots();
   AddBracketScreenshots();
+  AddMailboxScreenshots();
 }
 
 }  // namespace tornelio::ui

@@ -24,12 +24,14 @@
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
+#include "ui/friendlies/friendlies_screen.h"
 #include "ui/game/club_colours_screen.h"
 #include "ui/game/main_screen_commands.h"
 #include "ui/game/main_screen_header.h"
 #include "ui/game/main_screen_panels.h"
 #include "ui/game/squad_table.h"
 #include "ui/head_to_head/head_to_head_screen.h"
+#include "ui/mailbox/mailbox_screen.h"
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
 #include "ui/player_history/player_history_screen.h"
@@ -73,9 +75,13 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   commands.scorers = [this] { OpenScorersScreen(w_, dataDir_, this); };
   commands.headToHead = [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); };
   commands.humanCoaches = [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); };
+  commands.mailbox = [this] { OpenMailbox(); };
+  commands.friendlies = [this] { OpenFriendlies(); };
   AddRankingCommands(commands);
   toolBar_ = MakeMainToolBar(this, commands);
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
+  for (QPushButton* mail : {header_->newsLink(), header_->mailLink()})
+    connect(mail, &QPushButton::clicked, this, &MainScreen::OpenMailbox);
   connect(header_->coachLink(), &QPushButton::clicked, this,
           [this] { OpenCoachRanking(w_, w_.clubs[model_.Club()].tecnico, dataDir_, this); });
 
@@ -313,6 +319,15 @@ void MainScreen::OpenClubColours() {
   if (screen.exec() != QDialog::Accepted || !screen.changed()) return;
   RefreshHeader();
   RefreshGrid();
+}
+
+void MainScreen::OpenMailbox() {
+  header_->newsLink()->setText(ui::OpenMailbox(w_, model_.Club(), model_.Runner(), this));
+}
+
+void MainScreen::OpenFriendlies() {
+  FriendliesScreen(w_, model_.Club(), false, model_.Runner(), this).exec();
+  RefreshHeader();  // the fees are paid at once
 }
 
 void MainScreen::AskResignation() {

@@ -88,7 +88,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
             {},
             {},
             c.continentalBracketState},
-           {"Jogos Amistosos", {}, QKeySequence(Qt::Key_F9)}});
+           {"Jogos Amistosos", c.friendlies, QKeySequence(Qt::Key_F9)}});
   AddZone(
       bar, window, "Finanças",
       {{"Finanças do Time", {}, QKeySequence(Qt::CTRL | Qt::Key_F)}, {"Empréstimo bancário", {}}});
@@ -108,8 +108,8 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
           {{"Ranking de clubes", c.clubRanking},
            {"Transferências de Jogadores", {}},
            {"Histórico completo de confrontos", c.headToHead}});
-  // The e-mail box's key: its screen comes later.
-  MakeAction(window, bar, {"Caixa de emails", {}, QKeySequence(Qt::Key_F7)});
+  // The e-mail box's key; the header's mail icon and news label open it too.
+  MakeAction(window, bar, {"Caixa de emails", c.mailbox, QKeySequence(Qt::Key_F7)});
   return bar;
 }
 

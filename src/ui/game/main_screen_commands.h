@@ -31,6 +31,7 @@ struct MainScreenCommands {
   std::function<void()> clubRanking;    // "Ranking de clubes"
   std::function<void()> cupBracket;     // "Tabela Copa"
   std::function<EntryState()> cupBracketState;
+  std::function<void()> mailbox;             // "Caixa de emails", F7
   std::function<void()> continentalBracket;  // "2ª fase - Competições internacionais"
   std::function<EntryState()> continentalBracketState;
 };

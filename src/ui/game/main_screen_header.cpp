@@ -62,7 +62,7 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
       board_(ConfidenceBar(QStringLiteral("Diretoria"), this)),
       fans_(ConfidenceBar(QStringLiteral("Torcida"), this)),
       morale_(new QLabel(this)),
-      news_(Link(QString(), QStringLiteral("Caixa de emails (em breve)"), this)),
+      news_(Link(QString(), QStringLiteral("Abrir caixa de emails (F7)"), this)),
       mail_(Link(QStringLiteral("✉"), QStringLiteral("Abrir caixa de emails (F7)"), this)),
       colours_(Link(QStringLiteral("Cores do time"), QStringLiteral("Cores do time"), this)) {
   setAutoFillBackground(false);
@@ -72,9 +72,8 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
   big.setPointSize(20);
   big.setBold(true);
   name_->setFont(big);
-  // The screens of the finances and the e-mail box come later.
-  for (QPushButton* later : {cash_, news_, mail_})
-    later->setEnabled(false);
+  // The finances screen comes later.
+  cash_->setEnabled(false);
   mail_->setAccessibleName(QStringLiteral("Abrir caixa de emails"));
 
   auto* left = new QVBoxLayout;
