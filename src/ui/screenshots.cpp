@@ -17,6 +17,7 @@
 #include "ui/common/utf8_text.h"
 #include "ui/day/day_screenshots.h"
 #include "ui/editor/editor_screenshots.h"
+#include "ui/friendlies/friendlies_screenshots.h"
 #include "ui/game/game_screenshots.h"
 #include "ui/history/history_screenshots.h"
 #include "ui/mailbox/mailbox_screenshots.h"
@@ -33,6 +34,7 @@
 #include "ui/saved_games/load_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/tables/table_screenshots.h"
+#include "ui/transfer_history/transfer_history_screenshots.h"
 
 namespace tornelio::ui {
 namespace {
@@ -122,6 +124,8 @@ void RegisterAllScreenshots() {
   AddClubRankingScreenshots();
   AddBracketScreenshots();
   AddMailboxScreenshots();
+  AddFriendliesScreenshots();
+  AddTransferHistoryScreenshots();
 }
 
 }  // namespace tornelio::ui

@@ -26,6 +26,11 @@ QListWidget* FriendlyChoiceList(const char* prompt, QWidget* parent) {
   return list;
 }
 
+int SelectedFriendlyRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 QLabel* FriendlyPrompt(const char* text, QWidget* buddy, QWidget* parent) {
   auto* label = new QLabel(FromUtf8(text), parent);
   label->setBuddy(buddy);
@@ -63,12 +68,14 @@ FriendliesScreen::FriendliesScreen(const World& w, int club, bool preSeason,
   bold.setBold(true);
   status_->setFont(bold);
 
-  connect(dates_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.ChooseDate(row);
+  // A choice is the selected row: the current row alone moves with the
+  // keyboard focus.
+  connect(dates_, &QListWidget::itemSelectionChanged, this, [this] {
+    model_.ChooseDate(SelectedFriendlyRow(dates_));
     ShowState();
   });
-  connect(opponents_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.ChooseOpponent(row);
+  connect(opponents_, &QListWidget::itemSelectionChanged, this, [this] {
+    model_.ChooseOpponent(SelectedFriendlyRow(opponents_));
     ShowState();
   });
   connect(home_, &QRadioButton::toggled, this, [this](bool on) { model_.SetAtHome(on); });

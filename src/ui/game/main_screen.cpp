@@ -39,6 +39,7 @@
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/scorers/scorers_screen.h"
 #include "ui/tables/table_screen.h"
+#include "ui/transfer_history/transfer_history_screen.h"
 
 namespace tornelio::ui {
 namespace {
@@ -295,6 +296,12 @@ void MainScreen::ShowReferee() {
 void MainScreen::AddRankingCommands(MainScreenCommands& c) {
   c.coachRanking = [this] { OpenCoachRanking(w_, -1, dataDir_, this); };
   c.clubRanking = [this] { OpenClubRanking(w_, dataDir_, this); };
+  c.transfers = [this] {
+    OpenTransferHistory(w_, screens::TransferHistoryMode::kAllPlayers, -1, this);
+  };
+  c.coachHires = [this] {
+    OpenTransferHistory(w_, screens::TransferHistoryMode::kCoaches, -1, this);
+  };
   c.cupBracket = [this] { OpenCupBracket(w_, dataDir_, this); };
   c.cupBracketState = [this] { return EntryState{screens::CupBracketModel::MenuEntryShown(w_)}; };
   c.continentalBracket = [this] { OpenContinentalBracket(w_, dataDir_, this); };

@@ -54,8 +54,7 @@ MailboxScreen::MailboxScreen(const World& w, int club, screens::CommandRunner ru
     : QDialog(parent),
       model_(w, club, std::move(run)),
       table_(new QTableWidget(0, kMailColumns, this)),
-      body_(new QTextEdit(this)),
-      finePanel_(BuildFinePanel()) {
+      body_(new QTextEdit(this)) {
   const QString title = FromUtf8(screens::MailboxModel::kTitle);
   setWindowTitle(title);
   setModal(true);
@@ -97,6 +96,7 @@ MailboxScreen::MailboxScreen(const World& w, int club, screens::CommandRunner ru
   auto* top = new QHBoxLayout;
   top->addWidget(heading, 1);
   top->addWidget(close);
+  finePanel_ = BuildFinePanel();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(table_, 3);

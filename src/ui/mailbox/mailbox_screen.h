@@ -34,7 +34,7 @@ class MailboxScreen : public QDialog {
   screens::MailboxModel model_;
   QTableWidget* table_;
   QTextEdit* body_;
-  QFrame* finePanel_;
+  QFrame* finePanel_ = nullptr;
   QPushButton* fineYes_ = nullptr;
   QPushButton* fineNo_ = nullptr;
 };
