@@ -13,6 +13,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/named_button.h"
 #include "ui/common/utf8_text.h"
+#include "ui/history/history_widgets.h"
 
 namespace tornelio::ui {
 namespace {
@@ -80,11 +81,7 @@ FriendliesScreen::FriendliesScreen(const World& w, int club, bool preSeason,
   });
   connect(home_, &QRadioButton::toggled, this, [this](bool on) { model_.SetAtHome(on); });
   connect(book_, &QPushButton::clicked, this, &FriendliesScreen::Book);
-  auto* close = NamedButton(QStringLiteral("X"), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  close->setFixedWidth(32);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = MakeCloseButton(this);
 
   auto* heading = new QLabel(
       QStringLiteral("<b>%1</b> %2").arg(title, FromUtf8(model_.ClubLine()).toHtmlEscaped()), this);

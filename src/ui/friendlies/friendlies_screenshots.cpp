@@ -1,6 +1,5 @@
-// The friendlies screen at the start of the game with a date and an
-// opponent chosen, the same in pre-season mode, the booking's confirmation
-// and the pre-season question.
+// The friendlies screen with a date and an opponent chosen, in both modes,
+// the booking's confirmation and the pre-season question.
 #include "ui/friendlies/friendlies_screenshots.h"
 
 #include <QListWidget>
@@ -15,9 +14,13 @@
 namespace tornelio::ui {
 namespace {
 
+// The normal screen on the first day; the pre-season one as the second
+// season starts, when free dates come before the league.
 QWidget* FriendliesShot(ScreenshotEnv& env, bool preSeason) {
   if (env.world == nullptr) return nullptr;
-  return OnCopy(*env.world, PlayTo::kStart, [preSeason](WorldCopy& copy) {
+  const PlayTo to = preSeason ? PlayTo::kSeasonSummary : PlayTo::kStart;
+  return OnCopy(*env.world, to, [preSeason](WorldCopy& copy) {
+    if (preSeason) copy.session().StartSeason();
     World& w = copy.world();
     auto* screen =
         new FriendliesScreen(w, w.gs.humanClubs[0], preSeason, screens::DetachedRunner(w));

@@ -15,6 +15,7 @@
 #include "ui/common/qt_colour.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
+#include "ui/history/history_widgets.h"
 
 namespace tornelio::ui {
 namespace {
@@ -83,11 +84,7 @@ MailboxScreen::MailboxScreen(const World& w, int club, screens::CommandRunner ru
   body_->setAccessibleName(QStringLiteral("Mensagem"));
   body_->setTabChangesFocus(true);
 
-  auto* close = NamedButton(QStringLiteral("X"), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  close->setFixedWidth(32);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = MakeCloseButton(this);
 
   auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(title), this);
   QFont big = heading->font();

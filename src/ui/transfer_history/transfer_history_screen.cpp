@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "ui/common/background.h"
-#include "ui/common/named_button.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
+#include "ui/history/history_widgets.h"
 
 namespace tornelio::ui {
 
@@ -45,11 +45,7 @@ TransferHistoryScreen::TransferHistoryScreen(const World& w, screens::TransferHi
   table_->setTabKeyNavigation(false);
   table_->setAlternatingRowColors(true);
 
-  auto* close = NamedButton(QStringLiteral("X"), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  close->setFixedWidth(32);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  QPushButton* close = MakeCloseButton(this);
 
   auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(title), this);
   QFont big = heading->font();
@@ -75,13 +71,9 @@ TransferHistoryScreen::TransferHistoryScreen(const World& w, screens::TransferHi
 void TransferHistoryScreen::Fill() {
   subtitle_->setText(FromUtf8(model_.Subtitle()));
   const std::vector<std::string> headers = model_.Headers();
-  QStringList labels;
-  for (const std::string& h : headers)
-    labels << FromUtf8(h);
   const auto rows = model_.Rows();
   table_->clearContents();
-  table_->setColumnCount(static_cast<int>(headers.size()));
-  table_->setHorizontalHeaderLabels(labels);
+  SetColumnHeaders(table_, headers);
   table_->setRowCount(static_cast<int>(rows.size()));
   const int valueColumn = 4;
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
