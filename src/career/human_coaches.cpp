@@ -69,6 +69,10 @@ int AddHumanCoach(World& w, std::string_view utf8Name) {
   for (int code : kClearedTitleCodes)
     coach.titulos[code] = 0;
   w.gs.humanCoachIds[slot] = index;
+  // The turns go round the first humanClubCount club slots: the new coach's
+  // club, once he is hired, must fall among them.
+  w.gs.humanClubCount =
+      std::max<int32>(w.gs.humanClubCount, static_cast<int32>(HumanCoaches(w).size()));
   return index;
 }
 

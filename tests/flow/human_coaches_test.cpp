@@ -62,6 +62,7 @@ TEST(HumanCoaches, ANewCoachTakesTheFirstFreeSlotAndRecord) {
     EXPECT_EQ(coach.humano, 1);
     EXPECT_EQ(coach.convidavel, 1);
     EXPECT_EQ(career::HumanCoaches(c.w), (std::vector<int>{c.human, 2}));
+    EXPECT_EQ(c.w.gs.humanClubCount, 2) << "his club will take turns";
   }
 }
 

@@ -13,16 +13,24 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
+#include "competitions/nt_tournament.h"
 #include "files/saved_game.h"
+#include "flow/commands.h"
 #include "setup/new_game.h"
 #include "setup/new_game_support.h"
+#include "ui/career/invitation_screen.h"
 #include "ui/day/lineup_screen.h"
 #include "ui/game/main_screen.h"
+#include "ui/game/main_screen_header.h"
+#include "ui/national_team/call_up_screen.h"
+#include "ui/national_team/nt_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/tables/table_screen.h"
 #include "world/countries.h"
+#include "world/event_codes.h"
 
 namespace tornelio::ui {
 namespace {
@@ -40,10 +48,13 @@ class BoxAnswerer {
   }
   const QStringList& titles() const { return titles_; }
   void setAnswer(const QString& answer) { answer_ = answer; }
+  // Leaves the screens of this title to another answerer.
+  void skip(const QString& title) { skipped_ << title; }
 
  private:
   void Answer() {
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && skipped_.contains(modal->windowTitle())) return;
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) {
       if (qobject_cast<QDialog*>(modal) == nullptr) return;
@@ -70,6 +81,33 @@ class BoxAnswerer {
   QString answer_;
   QTimer timer_;
   QStringList titles_;
+  QStringList skipped_;
+};
+
+// Takes the first invitation of a club that plays in a division.
+class InvitationAnswerer {
+ public:
+  InvitationAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start(5);
+  }
+  int shown() const { return shown_; }
+
+ private:
+  void Answer() {
+    auto* screen = qobject_cast<InvitationScreen*>(QApplication::activeModalWidget());
+    if (screen == nullptr) return;
+    ++shown_;
+    for (QRadioButton* offer : screen->offerButtons()) {
+      if (offer->text().contains(QStringLiteral("regional"))) continue;
+      offer->click();
+      return screen->acceptButton()->click();
+    }
+    screen->rejectButton()->click();
+  }
+
+  int shown_ = 0;
+  QTimer timer_;
 };
 
 // Types `name` into the save-as screen when it opens.
@@ -90,6 +128,34 @@ QPushButton* ButtonOf(QWidget* screen, const QString& text) {
   return nullptr;
 }
 
+// Calls up the first `count` players found when the call-up search opens.
+class CallUpAnswerer {
+ public:
+  explicit CallUpAnswerer(int count) : count_(count) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start(5);
+  }
+  bool answered() const { return answered_; }
+
+ private:
+  void Answer() {
+    auto* screen = qobject_cast<CallUpScreen*>(QApplication::activeModalWidget());
+    if (screen == nullptr) return;
+    screen->searchButton()->click();
+    for (int r = 0;
+         r < screen->foundTable()->rowCount() && screen->chosenTable()->rowCount() < count_; ++r) {
+      screen->foundTable()->selectRow(r);
+      screen->addButton()->click();
+    }
+    answered_ = true;
+    screen->continueButton()->click();
+  }
+
+  int count_;
+  bool answered_ = false;
+  QTimer timer_;
+};
+
 class GameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,8 +167,9 @@ class GameWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  void Start(std::vector<HumanCoachChoice> coaches) {
+  void Start(std::vector<HumanCoachChoice> coaches, bool copaAmerica = false) {
     NewGameOptions options;
+    options.competitions.copaAmerica = copaAmerica;
     options.dataDir = db_.dir();
     options.settingsFile = db_.settingsFile();
     options.seed = 5;
@@ -153,6 +220,19 @@ class GameWindowTest : public ::testing::Test {
     emit lineup->formationBox()->activated(kFourFourTwo);
     lineup->playButton()->click();
     Settle();
+  }
+
+  // One step of the game as the coaches would take it.
+  void Advance() {
+    switch (game_->session().Step()) {
+      case SessionStep::kMainScreen:
+        return PlayTurn();
+      case SessionStep::kSeasonSummary:
+        ButtonOf(game_->currentScreen(), QStringLiteral("Continuar >>"))->click();
+        return Settle();
+      default:
+        return ContinueResults();
+    }
   }
 
   void ContinueResults() {
@@ -279,6 +359,62 @@ TEST_F(GameWindowTest, AWholeSeasonReachesTheSummaryAndTheNextSeason) {
   Settle();
   EXPECT_EQ(w().gs.temporada, season + 1);
   EXPECT_NE(game_->session().Step(), SessionStep::kSeasonSummary);
+}
+
+TEST_F(GameWindowTest, AnAddedCoachAcceptsAnInvitationAndTakesHisTurnAtHisNewClub) {
+  BoxAnswerer boxes;
+  boxes.skip(QStringLiteral("Convite para ser técnico"));
+  InvitationAnswerer invitations;
+  Start({{"Ana", "Bra 19"}});
+  const CommandResult added = game_->session().Execute(cmd::AddCoach{"Beto"});
+  ASSERT_TRUE(added.ok) << added.message;
+  const int beto = added.index;
+  for (int step = 0; step < 300 && w().coaches[beto].clube < 0; ++step)
+    Advance();
+  const int club = w().coaches[beto].clube;
+  ASSERT_GE(club, 0) << "an invitation was accepted";
+  EXPECT_GE(invitations.shown(), 1);
+  for (int step = 0; step < 40 && !(game_->session().Step() == SessionStep::kMainScreen &&
+                                    w().gs.humanClub == club);
+       ++step)
+    Advance();
+  ASSERT_NE(mainScreen(), nullptr);
+  EXPECT_EQ(mainScreen()->model().Club(), club);
+  EXPECT_EQ(mainScreen()->header()->clubName()->text().toStdString(), w().clubs[club].nome.utf8());
+}
+
+TEST_F(GameWindowTest, AnInvitedCoachLeadsHisNationalTeamThroughATournamentDay) {
+  for (const char* country : {"Colômbia", "Peru", "Bolivia", "Venezuela", "Argentina", "México",
+                              "Uruguai", "Equador", "Paraguai", "Costa Rica", "Chile", "EUA"})
+    db_.AddNationalTeam(CountryCodeNamed(country), 10);
+  db_.AddNationalTeam(kBrasil, 20);
+  BoxAnswerer boxes;  // "OK" on the invitation takes the first team offered
+  CallUpAnswerer callUps(16);
+  Start({{"Ana", "Bra 19"}}, true);
+  for (int step = 0; step < 600 && game_->session().Step() != SessionStep::kNtScreen; ++step)
+    Advance();
+  ASSERT_EQ(game_->session().Step(), SessionStep::kNtScreen);
+  const int team = w().gs.ntCurrentHumanTeam;
+  ASSERT_GE(team, 0);
+  EXPECT_TRUE(
+      boxes.titles().contains(QStringLiteral("Escolha da seleção para treinar na Copa América")));
+  auto* screen = qobject_cast<NtScreen*>(game_->currentScreen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->nextGameLabel()->text().startsWith(QStringLiteral("Próximo jogo: ")));
+  const int played = w().clubs[team].compPlayed[kEvCopaAmerica];
+
+  screen->lineupButton()->click();
+  Settle();
+  LineupScreen* lineup = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* shown = qobject_cast<LineupScreen*>(widget); shown && shown->isVisible())
+      lineup = shown;
+  ASSERT_NE(lineup, nullptr);
+  emit lineup->formationBox()->activated(kFourFourTwo);
+  lineup->playButton()->click();
+  Settle();
+  EXPECT_EQ(game_->session().Step(), SessionStep::kRoundResults);
+  EXPECT_EQ(w().clubs[team].compPlayed[kEvCopaAmerica], played + 1);
 }
 
 TEST_F(GameWindowTest, QuittingAsksAndShowsTheMenu) {

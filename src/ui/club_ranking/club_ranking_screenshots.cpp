@@ -14,7 +14,7 @@ namespace {
 void RegisterClubRankingMode(const QString& name, bool points) {
   RegisterScreenshot(name, [points](ScreenshotEnv& env) -> QWidget* {
     if (env.world == nullptr) return nullptr;
-    return OnCopy(*env.world, PlayTo::kSeasonSummary, [&env, points](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kSecondSeasonSummary, [&env, points](WorldCopy& copy) {
       auto* screen = new ClubRankingScreen(copy.world(), env.dataDir);
       if (points) screen->pointsButton()->click();
       return static_cast<QWidget*>(screen);

@@ -23,7 +23,7 @@ int ChampionCoach(const World& w) {
 void AddCoachRankingScreenshots() {
   RegisterScreenshot(QStringLiteral("ranking_tecnicos"), [](ScreenshotEnv& env) -> QWidget* {
     if (env.world == nullptr) return nullptr;
-    return OnCopy(*env.world, PlayTo::kSeasonSummary, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kSecondSeasonSummary, [&env](WorldCopy& copy) {
       const World& w = copy.world();
       const int human = w.gs.humanClubs[0];
       const int coach = human >= 0 ? w.clubs[human].tecnico : -1;
@@ -32,7 +32,7 @@ void AddCoachRankingScreenshots() {
   });
   RegisterScreenshot(QStringLiteral("galeria_trofeus"), [](ScreenshotEnv& env) -> QWidget* {
     if (env.world == nullptr) return nullptr;
-    return OnCopy(*env.world, PlayTo::kSeasonSummary, [&env](WorldCopy& copy) {
+    return OnCopy(*env.world, PlayTo::kSecondSeasonSummary, [&env](WorldCopy& copy) {
       return static_cast<QWidget*>(
           new TrophyGalleryScreen(copy.world(), ChampionCoach(copy.world()), env.dataDir));
     });

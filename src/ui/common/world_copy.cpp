@@ -8,7 +8,7 @@ namespace tornelio::ui {
 
 namespace {
 
-bool Reached(PlayTo to, SessionStep step, const World& w) {
+bool Reached(PlayTo to, SessionStep step, const World& w, int summaries) {
   switch (to) {
     case PlayTo::kStart:
       return true;
@@ -18,6 +18,8 @@ bool Reached(PlayTo to, SessionStep step, const World& w) {
       return step == SessionStep::kRoundResults && w.gs.phase == kEvLeague;
     case PlayTo::kSeasonSummary:
       return step == SessionStep::kSeasonSummary;
+    case PlayTo::kSecondSeasonSummary:
+      return summaries == 2;
     case PlayTo::kCupFinalResults:
       return (step == SessionStep::kRoundResults && w.gs.phase == kEvCup &&
               w.gs.cupRound > kCupFinalRound) ||
@@ -32,8 +34,12 @@ WorldCopy::WorldCopy(const World& w, PlayTo to)
     : world_(std::make_unique<World>(w)), session_(*world_, coach_.Decisions()) {
   if (to == PlayTo::kStart) return;
   session_.Begin(FirstScreen{});
-  while (!Reached(to, session_.Step(), *world_))
+  int summaries = 0;  // the season summaries reached so far
+  for (;;) {
+    if (session_.Step() == SessionStep::kSeasonSummary) ++summaries;
+    if (Reached(to, session_.Step(), *world_, summaries)) break;
     PlayStep(*world_, session_, coach_);
+  }
 }
 
 }  // namespace tornelio::ui

@@ -12,11 +12,12 @@
 namespace tornelio::ui {
 
 enum class PlayTo {
-  kStart,               // the first day, not played
-  kFirstLeagueDay,      // the first league day, its match day open
-  kFirstLeagueResults,  // the first league day's results
-  kSeasonSummary,       // the first season's summary
-  kCupFinalResults,     // the national cup final's results, the cup decided
+  kStart,                // the first day, not played
+  kFirstLeagueDay,       // the first league day, its match day open
+  kFirstLeagueResults,   // the first league day's results
+  kSeasonSummary,        // the first season's summary
+  kCupFinalResults,      // the national cup final's results, the cup decided
+  kSecondSeasonSummary,  // the second season's summary: two seasons of history
 };
 
 class WorldCopy : public QObject {

@@ -26,6 +26,13 @@ void AddPlayedScreenshot(const char* name, PlayTo to, Make make) {
   });
 }
 
+// The first league club that won a title in the game.
+int FirstChampionClub(const World& w) {
+  for (const Champion& c : w.champions)
+    if (c.clube >= 0 && c.clube < w.gs.numclubesliga) return c.clube;
+  return 0;
+}
+
 }  // namespace
 
 void AddHistoryScreenshots() {
@@ -33,14 +40,14 @@ void AddHistoryScreenshots() {
       "artilheiros", PlayTo::kFirstLeagueResults,
       [](const World& w, const std::filesystem::path& dir) { return new ScorersScreen(w, dir); });
   AddPlayedScreenshot(
-      "campeoes", PlayTo::kSeasonSummary,
+      "campeoes", PlayTo::kSecondSeasonSummary,
       [](const World& w, const std::filesystem::path& dir) { return new ChampionsScreen(w, dir); });
   AddPlayedScreenshot("jogos_do_time", PlayTo::kFirstLeagueResults,
                       [](const World& w, const std::filesystem::path& dir) {
                         return new ClubFixturesScreen(w, w.gs.humanClubs[0], dir);
                       });
   // The coach's club and its first opponent of the season.
-  AddPlayedScreenshot("confrontos", PlayTo::kSeasonSummary,
+  AddPlayedScreenshot("confrontos", PlayTo::kSecondSeasonSummary,
                       [](const World& w, const std::filesystem::path&) {
                         const int club = w.gs.humanClubs[0];
                         int opponent = -1;
@@ -49,15 +56,14 @@ void AddHistoryScreenshots() {
                             opponent = m.homeClub == club ? m.awayClub : m.homeClub;
                         return new HeadToHeadScreen(w, club, opponent);
                       });
-  // The first champion of the game, with a title on its shelves.
+  // The first club champion of the game, with a title on its shelves.
+  AddPlayedScreenshot("retrospecto", PlayTo::kSecondSeasonSummary,
+                      [](const World& w, const std::filesystem::path&) {
+                        return new ClubHistoryScreen(w, FirstChampionClub(w));
+                      });
   AddPlayedScreenshot(
-      "retrospecto", PlayTo::kSeasonSummary, [](const World& w, const std::filesystem::path&) {
-        return new ClubHistoryScreen(w, w.champions.empty() ? 0 : w.champions.front().clube);
-      });
-  AddPlayedScreenshot(
-      "trofeus", PlayTo::kSeasonSummary, [](const World& w, const std::filesystem::path&) {
-        return new ClubHistoryScreen(w, w.champions.empty() ? 0 : w.champions.front().clube,
-                                     ClubHistoryScreen::Page::kTrophies);
+      "trofeus", PlayTo::kSecondSeasonSummary, [](const World& w, const std::filesystem::path&) {
+        return new ClubHistoryScreen(w, FirstChampionClub(w), ClubHistoryScreen::Page::kTrophies);
       });
   // The best scorer of the game, who has played a match.
   AddPlayedScreenshot("historico_jogador", PlayTo::kFirstLeagueResults,
