@@ -175,6 +175,7 @@ void OfferPreSeasonFriendlies(World& w, FriendlyDecisions& decisions) {
   if (!decisions.WantPreSeasonFriendlies(w)) return;
   const int current = w.gs.humanClub;
   for (int i = 0; i < w.gs.humanClubCount; ++i) {
+    if (w.gs.humanClubs[i] < 0) continue;  // a coach without a club books nothing
     w.gs.humanClub = w.gs.humanClubs[i];
     decisions.BookPreSeasonFriendlies(w);
   }

@@ -89,8 +89,12 @@ NextTurn NextHumanTurn(World& w, TurnState& t, ClubDecisions& club, MarketDecisi
                        NtDecisions& nt) {
   while (t.slot < HumanSlots(w)) {
     ++t.slot;
-    w.gs.humanClub = HumanClubOfSlot(w, t.slot);
-    if (!ClubPlaysToday(w, w.gs.phase, w.gs.humanClub)) continue;
+    // A slot whose coach has no club (-1) or whose club rests today is passed
+    // over without becoming the current club: a game saved then must still
+    // name a club.
+    const int slotClub = HumanClubOfSlot(w, t.slot);
+    if (!ClubPlaysToday(w, w.gs.phase, slotClub)) continue;
+    w.gs.humanClub = slotClub;
     LoadTurn(w, t, club);
     TurnStartEvents(w, t, market, nt);
     return NextTurn::kTurnLoaded;

@@ -35,6 +35,12 @@ void CoachAt(NewGameOptions& o, int country) {
   o.coaches.push_back({"Técnico Teste", StrongestClubOf(country)});
 }
 
+// The `count` strongest clubs of the country get a human coach each.
+void CoachesAt(NewGameOptions& o, int country, int count) {
+  for (const std::string& club : StrongestClubsOf(country, count))
+    o.coaches.push_back({"Técnico " + std::to_string(o.coaches.size() + 1), club});
+}
+
 }  // namespace
 
 std::vector<std::string> StrongestClubsOf(int countryCode, int count) {
@@ -91,6 +97,22 @@ std::vector<GameConfig> SoakConfigs() {
   custom.competitions.cup = true;
   CoachAt(custom, Code("Alemanha"));
   configs.push_back({"Personalizado", custom});
+
+  NewGameOptions three = Base(20);
+  three.countries = countries;
+  EveryOption(three);
+  CoachesAt(three, brasil, 2);
+  CoachAt(three, Code("Argentina"));
+  configs.push_back({"TresTecnicos", three});
+
+  NewGameOptions six = Base(10);
+  six.countries = countries;
+  EveryOption(six);
+  CoachesAt(six, brasil, 2);
+  CoachesAt(six, Code("Argentina"), 2);
+  CoachAt(six, Code("Inglaterra"));
+  CoachAt(six, Code("Itália"));
+  configs.push_back({"SeisTecnicos", six, 1});
   return configs;
 }
 

@@ -15,6 +15,7 @@ namespace tornelio::testing {
 struct GameConfig {
   std::string name;
   NewGameOptions options;
+  int seasons = 3;  // how long the soak plays it
 };
 
 inline void PrintTo(const GameConfig& config, std::ostream* out) {
@@ -29,7 +30,8 @@ std::vector<std::string> StrongestClubsOf(int countryCode, int count);
 
 // 10-club format with every option, 20-club format with every option, Brasil
 // with its state championships and the regional fourth level, the custom
-// championship. Each has one human coach.
+// championship, each with one human coach; then three human coaches (two of
+// them in one division) for three seasons and six for one.
 std::vector<GameConfig> SoakConfigs();
 
 // Builds the game; fails the test (and returns null) when the set-up refuses.

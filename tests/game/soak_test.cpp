@@ -1,5 +1,5 @@
-// Three seasons of each configuration, played by the automatic coach, with
-// the world's rules checked after every match day.
+// Each configuration's seasons, played by the automatic coach for every
+// human coach, with the world's rules checked after every match day.
 #include <gtest/gtest.h>
 
 #include "flow/headless_play.h"
@@ -9,7 +9,6 @@
 namespace tornelio::testing {
 namespace {
 
-constexpr int kSoakSeasons = 3;
 constexpr int kRoundTripEvery = 15;  // match days between two save round trips
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -21,7 +20,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 class SoakTest : public ::testing::TestWithParam<GameConfig> {};
 
-TEST_P(SoakTest, ThreeSeasonsKeepTheWorldSound) {
+TEST_P(SoakTest, SeasonsKeepTheWorldSound) {
   std::unique_ptr<World> world = NewGame(GetParam(), 11);
   ASSERT_NE(world, nullptr);
   World& w = *world;
@@ -32,7 +31,7 @@ TEST_P(SoakTest, ThreeSeasonsKeepTheWorldSound) {
   session.Begin(FirstScreen{});
   int failures = 0;
   const PlayResult result =
-      PlayHeadless(w, session, coach, {.seasons = kSoakSeasons},
+      PlayHeadless(w, session, coach, {.seasons = GetParam().seasons},
                    [&](const World& world, const PlayResult& sofar, double) {
                      const std::string day =
                          FormatDate(Today(world)) + " fase " + std::to_string(world.gs.phase);
@@ -47,8 +46,8 @@ TEST_P(SoakTest, ThreeSeasonsKeepTheWorldSound) {
                      return failures == 0;  // the first broken day is the one to read
                    });
   ASSERT_EQ(failures, 0);
-  EXPECT_EQ(result.seasons, kSoakSeasons);
-  EXPECT_EQ(w.gs.temporada, 1 + kSoakSeasons);
+  EXPECT_EQ(result.seasons, GetParam().seasons);
+  EXPECT_EQ(w.gs.temporada, 1 + GetParam().seasons);
   EXPECT_GT(result.matches, 0);
   EXPECT_EQ(CheckSaveRoundTrip(w), "");
 }
