@@ -14,11 +14,12 @@ namespace tornelio {
 namespace {
 
 constexpr std::array<std::string_view, std::variant_size_v<Command>> kNames = {
-    "buy",         "offer",        "borrow",     "sell",       "unsell",   "auction",      "lend",
-    "unlend",      "end-loan",     "buy-loaned", "contract",   "retire",   "shirt",        "ticket",
-    "ticket-ref",  "stadium",      "take-loan",  "repay-loan", "friendly", "store-lineup", "lineup",
-    "auto-lineup", "tactics",      "colours",    "resign",     "option",   "role",         "watch",
-    "add-coach",   "remove-coach", "swap",       "move",       "sub",      "match-tactics"};
+    "buy",      "offer",        "borrow",     "sell",          "unsell",     "auction",
+    "lend",     "unlend",       "end-loan",   "buy-loaned",    "contract",   "retire",
+    "shirt",    "ticket",       "ticket-ref", "stadium",       "take-loan",  "repay-loan",
+    "friendly", "store-lineup", "lineup",     "auto-lineup",   "tactics",    "colours",
+    "resign",   "option",       "role",       "watch",         "add-coach",  "remove-coach",
+    "swap",     "move",         "sub",        "match-tactics", "read-email", "answer-fine"};
 
 auto Fields(cmd::Buy& c) {
   return std::tie(c.player);
@@ -123,6 +124,12 @@ auto Fields(cmd::Substitute& c) {
 }
 auto Fields(cmd::MatchTactics& c) {
   return std::tie(c.slot, c.side, c.style, c.marking, c.focus);
+}
+auto Fields(cmd::ReadEmail& c) {
+  return std::tie(c.email);
+}
+auto Fields(cmd::AnswerFine& c) {
+  return std::tie(c.email);
 }
 
 bool IsPlain(unsigned char c) {

@@ -137,6 +137,12 @@ struct AddCoach {    // "Adicionar novo" on the human coaches screen
 struct RemoveCoach {  // "Remover selecionado"
   int coach = 0;
 };
+struct ReadEmail {  // a row selected in the e-mail box
+  int email = 0;
+};
+struct AnswerFine {  // "Sim" or "Não" on an e-mail's fine question
+  int email = 0;
+};
 
 // In-match window: side `side` (1 home, 2 away) of match `slot` of the
 // group being played; lineup slots 1..11 (11 the keeper's), bench places
@@ -177,7 +183,7 @@ using Command =
                  cmd::Friendly, cmd::StoreLineup, cmd::CommitLineup, cmd::AutoLineup, cmd::Tactics,
                  cmd::Colours, cmd::Resign, cmd::Option, cmd::Role, cmd::WatchLeague, cmd::AddCoach,
                  cmd::RemoveCoach, cmd::SwapPlayers, cmd::MovePlayer, cmd::Substitute,
-                 cmd::MatchTactics>;
+                 cmd::MatchTactics, cmd::ReadEmail, cmd::AnswerFine>;
 
 // What a command ended in. A refused command (`ok` false) changed nothing
 // and `message` says why; an accepted one ran, and what it led to is in

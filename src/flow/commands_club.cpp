@@ -198,6 +198,32 @@ void Apply(CommandContext& ctx, const cmd::RemoveCoach& c, CommandResult&) {
   career::RemoveHumanCoach(ctx.w, c.coach);
 }
 
+namespace {
+
+// An e-mail of the club whose turn it is.
+bool OwnEmail(const CommandContext& ctx, int email) {
+  return ctx.clubPlay && email >= 0 && email < static_cast<int>(ctx.w.emails.size()) &&
+         ctx.w.emails[email].clube == ctx.club;
+}
+
+}  // namespace
+
+std::string Refusal(const CommandContext& ctx, const cmd::ReadEmail& c) {
+  return Unless(OwnEmail(ctx, c.email));
+}
+
+void Apply(CommandContext& ctx, const cmd::ReadEmail& c, CommandResult&) {
+  OpenEmail(ctx.w, c.email);
+}
+
+std::string Refusal(const CommandContext& ctx, const cmd::AnswerFine& c) {
+  return Unless(OwnEmail(ctx, c.email) && ctx.w.emails[c.email].perguntamulta != 0);
+}
+
+void Apply(CommandContext& ctx, const cmd::AnswerFine& c, CommandResult&) {
+  AnswerFineQuestion(ctx.w, c.email);
+}
+
 std::string Refusal(const CommandContext& ctx, const cmd::Option& c) {
   GameState trial = ctx.w.gs;
   return Unless(ApplySetting(c.key, c.text, trial));

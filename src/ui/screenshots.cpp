@@ -18,8 +18,10 @@
 #include "ui/day/day_screenshots.h"
 #include "ui/editor/editor_screenshots.h"
 #include "ui/finances/finance_screenshots.h"
+#include "ui/friendlies/friendlies_screenshots.h"
 #include "ui/game/game_screenshots.h"
 #include "ui/history/history_screenshots.h"
+#include "ui/mailbox/mailbox_screenshots.h"
 #include "ui/match/in_match_screenshots.h"
 #include "ui/match/match_day_screenshots.h"
 #include "ui/match/penalty_screenshots.h"
@@ -34,6 +36,7 @@
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/stadium/stadium_screenshots.h"
 #include "ui/tables/table_screenshots.h"
+#include "ui/transfer_history/transfer_history_screenshots.h"
 
 namespace tornelio::ui {
 namespace {
@@ -124,6 +127,9 @@ void RegisterAllScreenshots() {
   AddBracketScreenshots();
   AddFinanceScreenshots();
   AddStadiumScreenshots();
+  AddMailboxScreenshots();
+  AddFriendliesScreenshots();
+  AddTransferHistoryScreenshots();
 }
 
 }  // namespace tornelio::ui

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "chronicle/news.h"
 #include "club/bank_loan.h"
 #include "club/stadium.h"
 #include "club/stadium_works.h"
@@ -37,11 +38,13 @@ struct CommandWorld {
   World w = MakeMarketWorld();
   int human = AddClub(w, {.human = true});
   int other = AddClub(w, {});
-  int own = -1;       // 25 years old
-  int veteran = -1;   // 33 years old
-  int listed = -1;    // the other club's, for sale at his value
-  int lendable = -1;  // the other club's, offered for loan
-  int borrowed = -1;  // the other club's, lent to the human club
+  int own = -1;          // 25 years old
+  int veteran = -1;      // 33 years old
+  int listed = -1;       // the other club's, for sale at his value
+  int lendable = -1;     // the other club's, offered for loan
+  int borrowed = -1;     // the other club's, lent to the human club
+  int suspension = -1;   // the human club's e-mail with the fine question open
+  int foreignMail = -1;  // the other club's e-mail
 
   CommandWorld() {
     for (int day : {kToday - 1, kFriendlyDay})
@@ -58,6 +61,10 @@ struct CommandWorld {
     const Date end = Today(w) + 100;
     AddLoan(w, borrowed, other, end);
     LoanMove(w, borrowed, human, end);
+    AddNews(w, human, kNewsSuspension, 3, 0, 0, own);
+    suspension = static_cast<int>(w.emails.size()) - 1;
+    AddNews(w, other, kNewsSuspension, 3, 0, 0, listed);
+    foreignMail = static_cast<int>(w.emails.size()) - 1;
   }
 
   std::int64_t Cash() const { return MoneyToUnits(w.clubs[human].dinheiro); }
@@ -258,6 +265,15 @@ TEST(Commands, ARefusedCommandChangesNothingAndSaysWhy) {
        },
        Unavailable()},
       {"resign without a coach", [](auto&) { return cmd::Resign{}; }, Unavailable()},
+      {"read another club's e-mail", [](auto& c) { return cmd::ReadEmail{c.foreignMail}; },
+       Unavailable()},
+      {"read an e-mail beyond the list",
+       [](auto& c) { return cmd::ReadEmail{static_cast<int>(c.w.emails.size())}; }, Unavailable()},
+      {"answer another club's fine question",
+       [](auto& c) { return cmd::AnswerFine{c.foreignMail}; }, Unavailable()},
+      {"answer a fine question already answered",
+       [](auto& c) { return cmd::AnswerFine{c.suspension}; }, Unavailable(),
+       [](auto& c) { c.w.emails[c.suspension].perguntamulta = 0; }},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -436,6 +452,13 @@ TEST(Commands, AnAcceptedCommandDoesWhatItsScreenExpects) {
          return cmd::Option{"opsalvar", "2"};
        },
        [](auto& c, auto&, auto&) { EXPECT_EQ(c.w.gs.opsalvar, 2); }},
+      {"read an e-mail", [](auto& c) { return cmd::ReadEmail{c.suspension}; },
+       [](auto& c, auto&, auto&) {
+         EXPECT_EQ(c.w.emails[c.suspension].lido, 1);
+         EXPECT_EQ(c.w.emails[c.suspension].perguntamulta, 1) << "the question stays open";
+       }},
+      {"answer the fine question", [](auto& c) { return cmd::AnswerFine{c.suspension}; },
+       [](auto& c, auto&, auto&) { EXPECT_EQ(c.w.emails[c.suspension].perguntamulta, 0); }},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -503,6 +526,8 @@ TEST(CommandText, EveryCommandSurvivesItsLine) {
       cmd::MovePlayer{4, 1, 9, 20},
       cmd::Substitute{40, 2, 3, 7},
       cmd::MatchTactics{1, 1, 2, 1, 0},
+      cmd::ReadEmail{9},
+      cmd::AnswerFine{0},
   };
   for (const Command& command : commands) {
     const std::string line = CommandText(command);
@@ -535,6 +560,7 @@ TEST(CommandText, ALineThatIsNoCommandIsRefused) {
       "retire 1  0",
       "sub 1 1 3",
       "swap 1 1 2 3 4",
+      "read-email",
   };
   for (const char* line : lines)
     EXPECT_FALSE(ParseCommand(line).has_value()) << line;

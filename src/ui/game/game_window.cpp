@@ -22,21 +22,23 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
       matchQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       penaltyQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       ntQuestions_(folders_.dataDir, [this] { return current_.data(); }),
+      friendlyQuestions_([this] { return current_.data(); }),
       session_(*world_, Decisions()) {
   SetStandingsOpener([dataDir = folders_.dataDir](const World& w, QWidget* parent) {
     OpenTableScreen(w, dataDir, parent);
   });
 }
 
-// The career's, the national team's and the match's questions are asked on
-// screen; the others, whose screens are not built yet, are answered by the
-// automatic coach.
+// The career's, the national team's, the match's and the friendlies'
+// questions are asked on screen; the others, whose screens are not built
+// yet, are answered by the automatic coach.
 CoachDecisions GameWindow::Decisions() {
   CoachDecisions decisions = coach_.Decisions();
   decisions.career = &careerQuestions_;
   decisions.nt = &ntQuestions_;
   decisions.match = &matchQuestions_;
   decisions.penalties = &penaltyQuestions_;
+  decisions.friendlies = &friendlyQuestions_;
   return decisions;
 }
 

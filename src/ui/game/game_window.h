@@ -16,6 +16,7 @@
 #include "screens/common/command_runner.h"
 #include "setup/world_setup.h"
 #include "ui/career/screen_career_decisions.h"
+#include "ui/friendlies/screen_friendly_decisions.h"
 #include "ui/match/match_day_screen.h"
 #include "ui/match/screen_decisions.h"
 #include "ui/national_team/screen_nt_decisions.h"
@@ -79,6 +80,7 @@ class GameWindow : public QObject {
   ScreenMatchDecisions matchQuestions_;
   ScreenPenaltyDecisions penaltyQuestions_;
   ScreenNtDecisions ntQuestions_;
+  ScreenFriendlyDecisions friendlyQuestions_;
   GameSession session_;
   QPointer<MainScreen> main_;
   QPointer<NtScreen> nt_;

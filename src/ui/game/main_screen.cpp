@@ -26,12 +26,14 @@
 #include "ui/common/utf8_text.h"
 #include "ui/finances/bank_loan_screen.h"
 #include "ui/finances/finances_screen.h"
+#include "ui/friendlies/friendlies_screen.h"
 #include "ui/game/club_colours_screen.h"
 #include "ui/game/main_screen_commands.h"
 #include "ui/game/main_screen_header.h"
 #include "ui/game/main_screen_panels.h"
 #include "ui/game/squad_table.h"
 #include "ui/head_to_head/head_to_head_screen.h"
+#include "ui/mailbox/mailbox_screen.h"
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
 #include "ui/player_history/player_history_screen.h"
@@ -40,6 +42,7 @@
 #include "ui/scorers/scorers_screen.h"
 #include "ui/stadium/stadium_screen.h"
 #include "ui/tables/table_screen.h"
+#include "ui/transfer_history/transfer_history_screen.h"
 
 namespace tornelio::ui {
 namespace {
@@ -77,9 +80,13 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   commands.headToHead = [this] { OpenHeadToHead(w_, model_.Club(), model_.Next().opponent, this); };
   commands.humanCoaches = [this] { HumanCoachesScreen(w_, model_.Runner(), this).exec(); };
   AddClubMoneyCommands(commands);
+  commands.mailbox = [this] { OpenMailbox(); };
+  commands.friendlies = [this] { OpenFriendlies(); };
   AddRankingCommands(commands);
   toolBar_ = MakeMainToolBar(this, commands);
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
+  for (QPushButton* mail : {header_->newsLink(), header_->mailLink()})
+    connect(mail, &QPushButton::clicked, this, &MainScreen::OpenMailbox);
   connect(header_->coachLink(), &QPushButton::clicked, this,
           [this] { OpenCoachRanking(w_, w_.clubs[model_.Club()].tecnico, dataDir_, this); });
 
@@ -293,6 +300,12 @@ void MainScreen::ShowReferee() {
 void MainScreen::AddRankingCommands(MainScreenCommands& c) {
   c.coachRanking = [this] { OpenCoachRanking(w_, -1, dataDir_, this); };
   c.clubRanking = [this] { OpenClubRanking(w_, dataDir_, this); };
+  c.transfers = [this] {
+    OpenTransferHistory(w_, screens::TransferHistoryMode::kAllPlayers, -1, this);
+  };
+  c.coachHires = [this] {
+    OpenTransferHistory(w_, screens::TransferHistoryMode::kCoaches, -1, this);
+  };
   c.cupBracket = [this] { OpenCupBracket(w_, dataDir_, this); };
   c.cupBracketState = [this] { return EntryState{screens::CupBracketModel::MenuEntryShown(w_)}; };
   c.continentalBracket = [this] { OpenContinentalBracket(w_, dataDir_, this); };
@@ -330,6 +343,15 @@ void MainScreen::OpenClubColours() {
   if (screen.exec() != QDialog::Accepted || !screen.changed()) return;
   RefreshHeader();
   RefreshGrid();
+}
+
+void MainScreen::OpenMailbox() {
+  header_->newsLink()->setText(ui::OpenMailbox(w_, model_.Club(), model_.Runner(), this));
+}
+
+void MainScreen::OpenFriendlies() {
+  FriendliesScreen(w_, model_.Club(), false, model_.Runner(), this).exec();
+  RefreshHeader();  // the fees are paid at once
 }
 
 void MainScreen::AskResignation() {

@@ -56,6 +56,8 @@ class MainScreen : public QWidget {
   void SaveGame();
   void OpenOptions();
   void OpenClubColours();
+  void OpenMailbox();
+  void OpenFriendlies();
   void AskResignation();
   void AskQuit();
 

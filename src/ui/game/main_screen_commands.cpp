@@ -88,7 +88,7 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
             {},
             {},
             c.continentalBracketState},
-           {"Jogos Amistosos", {}, QKeySequence(Qt::Key_F9)}});
+           {"Jogos Amistosos", c.friendlies, QKeySequence(Qt::Key_F9)}});
   AddZone(bar, window, "Finanças",
           {{"Finanças do Time", c.finances, QKeySequence(Qt::CTRL | Qt::Key_F)},
            {"Empréstimo bancário", c.bankLoan}});
@@ -101,15 +101,15 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
   AddZone(bar, window, "Ranking de técnicos",
           {{"Ranking de Técnicos", c.coachRanking},
            {"Adicionar/Remover ténicos", c.humanCoaches},
-           {"Últimas contratações de técnicos", {}}});
+           {"Últimas contratações de técnicos", c.coachHires}});
   AddZone(bar, window, "Campeões", {}, {"Campeões", c.champions});
   AddZone(bar, window, "Artilheiros", {}, {"Artilheiros", c.scorers});
   AddZone(bar, window, "Rankings",
           {{"Ranking de clubes", c.clubRanking},
-           {"Transferências de Jogadores", {}},
+           {"Transferências de Jogadores", c.transfers},
            {"Histórico completo de confrontos", c.headToHead}});
-  // The e-mail box's key: its screen comes later.
-  MakeAction(window, bar, {"Caixa de emails", {}, QKeySequence(Qt::Key_F7)});
+  // The e-mail box's key; the header's mail icon and news label open it too.
+  MakeAction(window, bar, {"Caixa de emails", c.mailbox, QKeySequence(Qt::Key_F7)});
   return bar;
 }
 

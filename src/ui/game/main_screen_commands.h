@@ -36,6 +36,10 @@ struct MainScreenCommands {
   std::function<EntryState()> cupBracketState;
   std::function<void()> continentalBracket;  // "2ª fase - Competições internacionais"
   std::function<EntryState()> continentalBracketState;
+  std::function<void()> mailbox;     // "Caixa de emails", F7
+  std::function<void()> friendlies;  // "Jogos Amistosos", F9
+  std::function<void()> transfers;   // "Transferências de Jogadores"
+  std::function<void()> coachHires;  // "Últimas contratações de técnicos"
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

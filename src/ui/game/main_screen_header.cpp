@@ -62,7 +62,7 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
       board_(ConfidenceBar(QStringLiteral("Diretoria"), this)),
       fans_(ConfidenceBar(QStringLiteral("Torcida"), this)),
       morale_(new QLabel(this)),
-      news_(Link(QString(), QStringLiteral("Caixa de emails (em breve)"), this)),
+      news_(Link(QString(), QStringLiteral("Abrir caixa de emails (F7)"), this)),
       mail_(Link(QStringLiteral("✉"), QStringLiteral("Abrir caixa de emails (F7)"), this)),
       colours_(Link(QStringLiteral("Cores do time"), QStringLiteral("Cores do time"), this)) {
   setAutoFillBackground(false);
@@ -72,9 +72,6 @@ MainScreenHeader::MainScreenHeader(QWidget* parent)
   big.setPointSize(20);
   big.setBold(true);
   name_->setFont(big);
-  // The e-mail box comes later.
-  for (QPushButton* later : {news_, mail_})
-    later->setEnabled(false);
   mail_->setAccessibleName(QStringLiteral("Abrir caixa de emails"));
 
   auto* left = new QVBoxLayout;

@@ -27,6 +27,7 @@ class MainScreenHeader : public QWidget {
   QLabel* divisionLabel() const { return division_; }
   QPushButton* cashLink() const { return cash_; }
   QPushButton* newsLink() const { return news_; }
+  QPushButton* mailLink() const { return mail_; }
   QPushButton* coloursLink() const { return colours_; }
   QProgressBar* boardBar() const { return board_; }
   QProgressBar* fansBar() const { return fans_; }
