@@ -21,22 +21,13 @@
 namespace tornelio::ui {
 namespace {
 
-using testing::ToolBarEntry;
 using testing::OnModal;
+using testing::ToolBarEntry;
 
 class BracketScreensTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    main_ = std::make_unique<MainScreen>(game_.w(), screens::DetachedRunner(game_.w()), ".",
-                                         SettingsLocation{});
-    main_->LoadTurn();
-    main_->show();
-  }
-  void TearDown() override {
-    main_->CloseForGood();
-    main_.release();  // deleted on close
-    QApplication::processEvents();
-  }
+  void SetUp() override { main_ = testing::ShowMainScreen(game_.w()); }
+  void TearDown() override { testing::CloseMainScreen(main_); }
 
   // The entry as its menu shows it when opened now.
   QAction* Entry(const QString& text) {

@@ -26,16 +26,9 @@ class CoachRankingScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_.PlayToResults(kEvLeague);
-    main_ = std::make_unique<MainScreen>(game_.w(), screens::DetachedRunner(game_.w()), ".",
-                                         SettingsLocation{});
-    main_->LoadTurn();
-    main_->show();
+    main_ = testing::ShowMainScreen(game_.w());
   }
-  void TearDown() override {
-    main_->CloseForGood();
-    main_.release();  // deleted on close
-    QApplication::processEvents();
-  }
+  void TearDown() override { testing::CloseMainScreen(main_); }
 
   testing::ScreensWorld game_;
   std::unique_ptr<MainScreen> main_;

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "chronicle/history.h"
+#include "main_menu_entries.h"
 #include "screens/screens_world.h"
 #include "ui/champions/champions_screen.h"
 #include "ui/club_fixtures/club_fixtures_screen.h"
@@ -70,16 +71,9 @@ class HistoryScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_.PlayToResults(kEvLeague);
-    main_ = std::make_unique<MainScreen>(game_.w(), screens::DetachedRunner(game_.w()), ".",
-                                         SettingsLocation{});
-    main_->LoadTurn();
-    main_->show();
+    main_ = testing::ShowMainScreen(game_.w());
   }
-  void TearDown() override {
-    main_->CloseForGood();
-    main_.release();  // deleted on close
-    QApplication::processEvents();
-  }
+  void TearDown() override { testing::CloseMainScreen(main_); }
 
   QToolButton* ToolButton(const QString& name) {
     for (QToolButton* b : main_->toolBar()->findChildren<QToolButton*>())

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "common_modal_helpers.h"
+#include "main_menu_entries.h"
 #include "setup/new_game.h"
 #include "setup/new_game_support.h"
 #include "ui/game/main_screen.h"
@@ -21,21 +22,6 @@
 
 namespace tornelio::ui {
 namespace {
-
-// Runs `act` once the modal widget is a T.
-template <class T>
-void WhenModal(std::function<void(T*)> act, int tries = 200) {
-  QTimer::singleShot(10, [act, tries] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) return act(modal);
-    if (tries > 0) WhenModal<T>(act, tries - 1);
-  });
-}
-
-QAction* MenuAction(QWidget* window, const QString& text) {
-  for (QAction* a : window->findChildren<QAction*>())
-    if (a->text() == text) return a;
-  return nullptr;
-}
 
 QStringList Column(QTableWidget* table, int column) {
   QStringList texts;
@@ -63,7 +49,7 @@ void Inspect(Seen& seen, HumanCoachesScreen* screen) {
   screen->removeButton()->click();
   seen.refusal = box->text;
 
-  WhenModal<CoachNameScreen>([&seen](CoachNameScreen* ask) {
+  testing::OnModal<CoachNameScreen>([&seen](CoachNameScreen* ask) {
     seen.okEnabledWhenEmpty = ask->okButton()->isEnabled();
     ask->nameBox()->setText(QStringLiteral("Zé Novato"));
     ask->okButton()->click();
@@ -86,11 +72,11 @@ TEST(HumanCoachesScreen, AddsAndRemovesCoachesFromTheCoachMenu) {
   World& w = *result.world;
 
   MainScreen main(w, screens::DetachedRunner(w), db.dir(), {db.settingsFile(), {}});
-  QAction* entry = MenuAction(&main, QStringLiteral("Adicionar/Remover ténicos"));
+  QAction* entry = testing::ToolBarEntry(&main, QStringLiteral("Adicionar/Remover ténicos"));
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->isEnabled());
   Seen seen;
-  WhenModal<HumanCoachesScreen>([&seen](HumanCoachesScreen* s) { Inspect(seen, s); });
+  testing::OnModal<HumanCoachesScreen>([&seen](HumanCoachesScreen* s) { Inspect(seen, s); });
   entry->trigger();
 
   EXPECT_EQ(seen.coachesAtFirst, QStringList{QStringLiteral("Ana")});

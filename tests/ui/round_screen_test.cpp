@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "main_menu_entries.h"
 #include "screens/match_report/match_report_model.h"
 #include "screens/screens_world.h"
 #include "ui/day/match_report_screen.h"
@@ -41,16 +42,9 @@ class RoundScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_.PlayToResults(kEvLeague);
-    main_ = std::make_unique<MainScreen>(game_.w(), screens::DetachedRunner(game_.w()), ".",
-                                         SettingsLocation{});
-    main_->LoadTurn();
-    main_->show();
+    main_ = testing::ShowMainScreen(game_.w());
   }
-  void TearDown() override {
-    main_->CloseForGood();
-    main_.release();  // deleted on close
-    QApplication::processEvents();
-  }
+  void TearDown() override { testing::CloseMainScreen(main_); }
 
   // Opens the screen with Ctrl+T, runs `act` on it, then closes it.
   void OnRoundScreen(std::function<void(RoundScreen*)> act) {

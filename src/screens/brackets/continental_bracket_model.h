@@ -33,7 +33,6 @@ class ContinentalBracketModel {
   std::string Title() const;  // "Libertadores - 2ª Fase"
   Bracket Boxes() const;
 
-  inline static constexpr const char* kClose = "X";
 
  private:
   const World& w_;

@@ -30,7 +30,6 @@ class CupBracketModel {
   std::string Title() const;  // "Tabela da Copa Brasil"
   Bracket Boxes() const;
 
-  inline static constexpr const char* kClose = "X";
 
  private:
   const World& w_;

@@ -52,7 +52,6 @@ class ClubRankingModel {
   inline static constexpr const char* kPointsButton = "Ranking por pontos corridos";
   inline static constexpr const char* kLegend = "Legenda: (PG/GP/GC)";
   inline static constexpr const char* kClubHeading = "Clube";
-  inline static constexpr const char* kClose = "X";
 
  private:
   int Country() const { return countries_[country_].country; }

@@ -44,7 +44,6 @@ class ScorersModel {
   inline static constexpr const char* kNote =
       "mostrando apenas os 100 primeiros, para mostrar todos";
   inline static constexpr const char* kShowAll = "clique aqui";
-  inline static constexpr const char* kClose = "X";
 
  private:
   const World& w_;

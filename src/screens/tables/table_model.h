@@ -105,7 +105,6 @@ class TableModel {
   ColourRule Rule() const;
 
   inline static constexpr const char* kTitle = "Classificação";
-  inline static constexpr const char* kClose = "X";
 
  private:
   const CountryLeague& League() const;

@@ -32,7 +32,6 @@ class TrophyGalleryModel {
   static const std::vector<std::string>& Headers();  // "Ano", "", "Clube", ""
 
   inline static constexpr const char* kTitle = "Galeria de Troféus";
-  inline static constexpr const char* kClose = "X";
 
  private:
   std::string name_;

@@ -7,6 +7,7 @@
 
 #include "ui/brackets/bracket_view.h"
 #include "ui/common/background.h"
+#include "ui/common/close_button.h"
 #include "ui/common/utf8_text.h"
 
 namespace tornelio::ui {
@@ -28,10 +29,7 @@ ContinentalBracketScreen::ContinentalBracketScreen(const World& w,
     model_.SelectCup(item);
     Fill();
   });
-  auto* close = new QPushButton(FromUtf8(screens::ContinentalBracketModel::kClose), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* close = MakeCloseButton(this);
   auto* top = new QHBoxLayout;
   top->addWidget(cups_);
   top->addStretch(1);

@@ -7,6 +7,7 @@
 
 #include "ui/brackets/bracket_view.h"
 #include "ui/common/background.h"
+#include "ui/common/close_button.h"
 #include "ui/common/images.h"
 #include "ui/common/utf8_text.h"
 
@@ -29,10 +30,7 @@ CupBracketScreen::CupBracketScreen(const World& w, const std::filesystem::path& 
     model_.SelectCountry(item);
     Fill();
   });
-  auto* close = new QPushButton(FromUtf8(screens::CupBracketModel::kClose), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* close = MakeCloseButton(this);
   auto* top = new QHBoxLayout;
   top->addWidget(countries_);
   top->addStretch(1);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/background.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/message_box.h"
 #include "ui/common/named_button.h"
 #include "ui/common/table_cells.h"
@@ -99,18 +100,11 @@ CoachNameScreen::CoachNameScreen(QWidget* parent)
   label->setBuddy(name_);
   name_->setAccessibleName(prompt);
   name_->setMaxLength(HumanCoachesModel::kNameLength);
-  ok_->setDefault(true);
   ok_->setEnabled(false);
-  auto* cancel = NamedButton(QStringLiteral("Cancelar"), this);
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
     ok_->setEnabled(HumanCoachesModel::NameAccepted(text.toStdString()));
   });
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = OkCancelRow(this, ok_, [this] { accept(); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(name_);

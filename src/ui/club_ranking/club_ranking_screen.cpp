@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/background.h"
+#include "ui/common/close_button.h"
 #include "ui/common/images.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
@@ -61,10 +62,7 @@ ClubRankingScreen::ClubRankingScreen(const World& w, const std::filesystem::path
   connect(placement_, &QPushButton::clicked, this,
           [this] { ShowMode(ClubRankingMode::kPlacement); });
   connect(points_, &QPushButton::clicked, this, [this] { ShowMode(ClubRankingMode::kPoints); });
-  auto* close = new QPushButton(FromUtf8(ClubRankingModel::kClose), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* close = MakeCloseButton(this);
   auto* top = new QHBoxLayout;
   top->addWidget(countries_);
   top->addWidget(placement_);

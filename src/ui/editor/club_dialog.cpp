@@ -9,6 +9,7 @@
 
 #include "files/image_paths.h"
 #include "screens/editor/editor_choices.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -103,16 +104,7 @@ ClubDialog::ClubDialog(const std::filesystem::path& dataDir, bool editing,
   fields->addRow(QStringLiteral("Cor de texto:"), text_);
   fields->addRow(QStringLiteral("Escudo:"), crest_);
 
-  auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
-  ok_->setAccessibleName(QStringLiteral("Ok"));
-  cancel->setAccessibleName(QStringLiteral("Cancelar"));
-  ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &ClubDialog::Confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = OkCancelRow(this, ok_, [this] { Confirm(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);

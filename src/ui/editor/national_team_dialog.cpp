@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "screens/editor/editor_choices.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -48,16 +49,7 @@ NationalTeamDialog::NationalTeamDialog(const std::filesystem::path& dataDir, boo
   fields->addRow(QStringLiteral("Cor de fundo:"), background_);
   fields->addRow(QStringLiteral("Cor de texto:"), text_);
 
-  auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
-  ok_->setAccessibleName(QStringLiteral("Ok"));
-  cancel->setAccessibleName(QStringLiteral("Cancelar"));
-  ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &NationalTeamDialog::Confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = OkCancelRow(this, ok_, [this] { Confirm(); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);

@@ -11,6 +11,7 @@
 
 #include "editor/player_choices.h"
 #include "screens/editor/editor_choices.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
@@ -79,16 +80,7 @@ PlayerDialog::PlayerDialog(const std::filesystem::path& dataDir, editor::TeamKin
   const bool club = kind == editor::TeamKind::kClub;
   fields->setRowVisible(country_, club);
 
-  auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
-  ok_->setAccessibleName(QStringLiteral("Ok"));
-  cancel->setAccessibleName(QStringLiteral("Cancelar"));
-  ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &PlayerDialog::Confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = OkCancelRow(this, ok_, [this] { Confirm(); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);

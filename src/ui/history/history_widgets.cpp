@@ -37,16 +37,6 @@ void SetColumnHeaders(QTableWidget* table, const std::vector<std::string>& heade
   table->setHorizontalHeaderLabels(labels);
 }
 
-QPushButton* MakeCloseButton(QWidget* dialog) {
-  auto* close = new QPushButton(QStringLiteral("X"), dialog);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  close->setAutoDefault(false);
-  if (auto* d = qobject_cast<QDialog*>(dialog))
-    QObject::connect(close, &QPushButton::clicked, d, &QDialog::reject);
-  return close;
-}
-
 PickerBar::PickerBar(screens::CompetitionPicker& picker, const std::filesystem::path& dataDir,
                      std::function<void(int)> onEntry, std::function<void()> changed,
                      QWidget* parent)

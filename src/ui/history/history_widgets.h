@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/history/competition_picker.h"
+#include "ui/common/close_button.h"
 
 class QComboBox;
 class QPushButton;
@@ -20,9 +21,6 @@ namespace tornelio::ui {
 QTableWidget* MakeHistoryTable(const QString& name, const std::vector<std::string>& headers,
                                QWidget* parent);
 void SetColumnHeaders(QTableWidget* table, const std::vector<std::string>& headers);
-
-// "X", which rejects the dialog it is given.
-QPushButton* MakeCloseButton(QWidget* dialog);
 
 // "Ver:" with the picker's entries, then the country list (with flags) and
 // the state list, each shown when the chosen entry uses it. `onEntry` picks

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/background.h"
+#include "ui/common/close_button.h"
 #include "ui/common/images.h"
 #include "ui/common/named_button.h"
 #include "ui/common/utf8_text.h"
@@ -77,10 +78,7 @@ TableScreen::TableScreen(const World& w, const std::filesystem::path& dataDir, Q
     top->addWidget(button);
   }
   top->addStretch(1);
-  auto* close = new QPushButton(FromUtf8(screens::TableModel::kClose), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* close = MakeCloseButton(this);
   top->addWidget(close);
 
   auto* competitionRow = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/background.h"
+#include "ui/common/close_button.h"
 #include "ui/common/images.h"
 #include "ui/common/table_cells.h"
 #include "ui/common/utf8_text.h"
@@ -48,10 +49,7 @@ TrophyGalleryScreen::TrophyGalleryScreen(const World& w, int coach,
   font.setBold(true);
   font.setPointSizeF(font.pointSizeF() * 1.4);
   name_->setFont(font);
-  auto* close = new QPushButton(FromUtf8(TrophyGalleryModel::kClose), this);
-  close->setAccessibleName(QStringLiteral("Fechar"));
-  close->setToolTip(QStringLiteral("Fechar"));
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  auto* close = MakeCloseButton(this);
   auto* top = new QHBoxLayout;
   top->addWidget(name_, 1);
   top->addWidget(close);
