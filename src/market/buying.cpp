@@ -48,7 +48,7 @@ BuyResult WageDemandDialog(World& w, const Negotiation& n, MarketDecisions& deci
 }
 
 BuyResult AfterWillingness(World& w, const Negotiation& n, MarketDecisions& decisions) {
-  if (n.refuses) return {NameOf(w, n.player) + kRefusedSuffix, false};
+  if (n.refuses) return {NameOf(w, n.player) + kRefusedSuffix, false, true};
   if (n.willingAsIs) return CompletePurchase(w, n);
   return WageDemandDialog(w, n, decisions);
 }

@@ -51,11 +51,12 @@ std::int64_t DemandedWage(const Player& player, double raiseFactor);
 // "Para jogar no seu clube ... Deseja aceitar?"
 std::string WageDemandText(const World& w, const Negotiation& n);
 
-// What an action ended in: the club view's message line and whether the
-// player moved.
+// What an action ended in: the club view's message line, whether the
+// player moved, and whether he refused outright after his club agreed.
 struct BuyResult {
   std::string message;
   bool moved = false;
+  bool refused = false;
 };
 
 // "Comprar": at the asking price `preco`.

@@ -9,6 +9,7 @@
 #include "files/saved_game.h"
 #include "files/saved_game_files.h"
 #include "ui/brackets/bracket_screenshots.h"
+#include "ui/buying/buying_screenshots.h"
 #include "ui/career/career_screenshots.h"
 #include "ui/club_ranking/club_ranking_screenshots.h"
 #include "ui/coach_ranking/coach_ranking_screenshots.h"
@@ -130,6 +131,7 @@ void RegisterAllScreenshots() {
   AddMailboxScreenshots();
   AddFriendliesScreenshots();
   AddTransferHistoryScreenshots();
+  AddBuyingScreenshots();
 }
 
 }  // namespace tornelio::ui

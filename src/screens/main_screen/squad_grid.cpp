@@ -36,18 +36,6 @@ int TodaysCode(const World& w) {
   return std::clamp(w.gs.phase, 0, kCompetitionCodes - 1);
 }
 
-ConditionPicture ConditionOf(const World& w, const Player& p) {
-  const int code = TodaysCode(w);
-  ConditionPicture c{Condition::kNone, p.estrela != 0};
-  if (p.amarelos[code] >= kCardLimit)
-    c.condition = Condition::kThreeYellows;
-  else if (p.suspensao[code] >= 1)
-    c.condition = Condition::kSuspended;
-  else if (p.voltacontusao > Today(w))
-    c.condition = Condition::kInjured;
-  return c;
-}
-
 // Days left on the contract; negative once it has ended.
 double ContractLeft(const World& w, const Player& p) {
   return p.fimcontrato - Today(w);
@@ -151,6 +139,18 @@ void Paint(const World& w, std::vector<SquadRow>& rows) {
 }
 
 }  // namespace
+
+ConditionPicture ConditionOf(const World& w, const Player& p) {
+  const int code = TodaysCode(w);
+  ConditionPicture c{Condition::kNone, p.estrela != 0};
+  if (p.amarelos[code] >= kCardLimit)
+    c.condition = Condition::kThreeYellows;
+  else if (p.suspensao[code] >= 1)
+    c.condition = Condition::kSuspended;
+  else if (p.voltacontusao > Today(w))
+    c.condition = Condition::kInjured;
+  return c;
+}
 
 SquadOrder NextOrder(SquadOrder current, SquadSortColumn clicked) {
   switch (clicked) {

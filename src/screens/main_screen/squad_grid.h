@@ -19,6 +19,7 @@ struct ConditionPicture {
   Condition condition = Condition::kNone;
   bool star = false;
 };
+ConditionPicture ConditionOf(const World& w, const Player& p);
 
 struct SquadRow {
   int player = 0;

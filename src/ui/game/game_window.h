@@ -15,6 +15,7 @@
 #include "flow/game_session.h"
 #include "screens/common/command_runner.h"
 #include "setup/world_setup.h"
+#include "ui/buying/screen_market_decisions.h"
 #include "ui/career/screen_career_decisions.h"
 #include "ui/friendlies/screen_friendly_decisions.h"
 #include "ui/match/match_day_screen.h"
@@ -81,6 +82,7 @@ class GameWindow : public QObject {
   ScreenPenaltyDecisions penaltyQuestions_;
   ScreenNtDecisions ntQuestions_;
   ScreenFriendlyDecisions friendlyQuestions_;
+  ScreenMarketDecisions marketQuestions_;
   GameSession session_;
   QPointer<MainScreen> main_;
   QPointer<NtScreen> nt_;

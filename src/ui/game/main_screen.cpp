@@ -20,6 +20,7 @@
 #include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/club_history/club_history_screen.h"
 #include "ui/club_ranking/club_ranking_screen.h"
+#include "ui/club_view/club_view_screen.h"
 #include "ui/coach_ranking/coach_ranking_screen.h"
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
@@ -37,6 +38,7 @@
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
 #include "ui/player_history/player_history_screen.h"
+#include "ui/player_search/player_search_screen.h"
 #include "ui/rounds/round_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/scorers/scorers_screen.h"
@@ -83,6 +85,9 @@ MainScreen::MainScreen(World& w, screens::CommandRunner run, std::filesystem::pa
   commands.mailbox = [this] { OpenMailbox(); };
   commands.friendlies = [this] { OpenFriendlies(); };
   AddRankingCommands(commands);
+  commands.clubView = [this] { ShowClubView(model_.Club()); };
+  commands.clubOneView = [this] { ShowClubView(1); };
+  commands.playerSearch = [this] { ShowPlayerSearch(); };
   toolBar_ = MakeMainToolBar(this, commands);
   connect(header_->coloursLink(), &QPushButton::clicked, this, &MainScreen::OpenClubColours);
   for (QPushButton* mail : {header_->newsLink(), header_->mailLink()})
@@ -172,8 +177,18 @@ QWidget* MainScreen::BuildPanelSide() {
   nextMatch_ = new QLabel(side);
   nextMatch_->setAccessibleName(QStringLiteral("Próximo jogo"));
   nextMatch_->setWordWrap(true);
-  opponentCrest_ = new QLabel(side);
+  nextMatch_->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  opponentCrest_ = new QPushButton(side);
+  opponentCrest_->setFlat(true);
   opponentCrest_->setFixedSize(56, 56);
+  opponentCrest_->setIconSize(QSize(52, 52));
+  opponentCrest_->setAccessibleName(QStringLiteral("Ver adversário"));
+  opponentCrest_->setToolTip(opponentCrest_->accessibleName());
+  const auto showOpponent = [this] {
+    if (model_.Next().opponent >= 0) ShowClubView(model_.Next().opponent);
+  };
+  connect(nextMatch_, &QLabel::linkActivated, this, showOpponent);
+  connect(opponentCrest_, &QPushButton::clicked, this, showOpponent);
   referee_ = new QToolButton(side);
   referee_->setText(QStringLiteral("Árbitro"));
   connect(referee_, &QToolButton::clicked, this, &MainScreen::ShowReferee);
@@ -207,12 +222,16 @@ void MainScreen::LoadTurn() {
   RefreshHeader();
   RefreshGrid();
   const screens::NextMatch next = model_.Next();
-  nextMatch_->setText(FromUtf8(next.text).replace('\n', QStringLiteral("<br>")));
+  const QString nextText =
+      FromUtf8(next.text).toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+  nextMatch_->setText(next.opponent < 0
+                          ? nextText
+                          : QStringLiteral("<a href='adversario' style='color: %1; "
+                                           "text-decoration: none'>%2</a>")
+                                .arg(nextMatch_->palette().windowText().color().name(), nextText));
   const QPixmap crest = next.opponent >= 0 ? CrestPixmap(w_, next.opponent, dataDir_) : QPixmap();
-  opponentCrest_->setPixmap(
-      crest.isNull()
-          ? crest
-          : crest.scaled(opponentCrest_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  opponentCrest_->setIcon(QIcon(crest));
+  opponentCrest_->setEnabled(next.opponent >= 0);
   referee_->setEnabled(next.referee > 0);
   referee_->setToolTip(FromUtf8(next.refereeHint));
   referee_->setAccessibleName(next.referee > 0 ? FromUtf8(next.refereeHint)
@@ -289,6 +308,24 @@ void MainScreen::SortBy(int column) {
     model_.ClickHeader(SquadSortColumn::kValue);
   else
     return;
+  RefreshGrid();
+}
+
+void MainScreen::ShowClubView(int club) {
+  if (club < 0 || club >= static_cast<int>(w_.clubs.size())) return;
+  OpenClubView(
+      w_, club, model_.Runner(), dataDir_, [this] { SquadChanged(); }, this);
+}
+
+void MainScreen::ShowPlayerSearch() {
+  OpenPlayerSearch(
+      w_, model_.Runner(), dataDir_, [this] { SquadChanged(); }, this);
+}
+
+// The squad's season tallies are collected again for the players who came.
+void MainScreen::SquadChanged() {
+  model_.LoadTurn(model_.Club());
+  RefreshHeader();
   RefreshGrid();
 }
 

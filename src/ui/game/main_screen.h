@@ -45,6 +45,7 @@ class MainScreen : public QWidget {
   QLabel* headToHeadPanel() const { return headToHead_; }
   QPushButton* headToHeadButton() const { return headToHeadButton_; }
   QLabel* nextMatchLabel() const { return nextMatch_; }
+  QPushButton* opponentCrest() const { return opponentCrest_; }
   QToolButton* refereeButton() const { return referee_; }
   QPushButton* playButton() const { return play_; }
   QPushButton* sellButton() const { return sell_; }
@@ -81,6 +82,11 @@ class MainScreen : public QWidget {
   void ShowSquadMenu(const QPoint& at);
   void SortBy(int column);
   void ShowReferee();
+  // The club view and the player search; the header and the squad follow
+  // every purchase.
+  void ShowClubView(int club);
+  void ShowPlayerSearch();
+  void SquadChanged();
 
   World& w_;
   std::filesystem::path dataDir_;
@@ -101,7 +107,7 @@ class MainScreen : public QWidget {
   QLabel* headToHead_ = nullptr;
   QPushButton* headToHeadButton_ = nullptr;
   QLabel* nextMatch_ = nullptr;
-  QLabel* opponentCrest_ = nullptr;
+  QPushButton* opponentCrest_ = nullptr;
   QToolButton* referee_ = nullptr;
   QPushButton* play_ = nullptr;
 };

@@ -95,9 +95,8 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
   AddZone(bar, window, "Tabela de classificação - F5", {},
           {"Tabela de classificação", c.standings, QKeySequence(Qt::Key_F5)});
   AddZone(bar, window, "Estádio", {}, {"Estádio", c.stadium, QKeySequence(Qt::Key_F6)});
-  AddZone(bar, window, "Ver todos os times", {},
-          {"Ver todos os times", {}, QKeySequence(Qt::Key_F8)});
-  AddZone(bar, window, "Procurar jogador", {});
+  AddZone(bar, window, "Ver todos os times", {}, {"Ver todos os times", c.clubView});
+  AddZone(bar, window, "Procurar jogador", {}, {"Procurar jogador", c.playerSearch});
   AddZone(bar, window, "Ranking de técnicos",
           {{"Ranking de Técnicos", c.coachRanking},
            {"Adicionar/Remover ténicos", c.humanCoaches},
@@ -110,6 +109,8 @@ QToolBar* MakeMainToolBar(QWidget* window, const MainScreenCommands& c) {
            {"Histórico completo de confrontos", c.headToHead}});
   // The e-mail box's key; the header's mail icon and news label open it too.
   MakeAction(window, bar, {"Caixa de emails", c.mailbox, QKeySequence(Qt::Key_F7)});
+  // F8: the club view on the first club of the game.
+  MakeAction(window, bar, {"Ver todos os times", c.clubOneView, QKeySequence(Qt::Key_F8)});
   return bar;
 }
 

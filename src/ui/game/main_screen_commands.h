@@ -36,10 +36,13 @@ struct MainScreenCommands {
   std::function<EntryState()> cupBracketState;
   std::function<void()> continentalBracket;  // "2ª fase - Competições internacionais"
   std::function<EntryState()> continentalBracketState;
-  std::function<void()> mailbox;     // "Caixa de emails", F7
-  std::function<void()> friendlies;  // "Jogos Amistosos", F9
-  std::function<void()> transfers;   // "Transferências de Jogadores"
-  std::function<void()> coachHires;  // "Últimas contratações de técnicos"
+  std::function<void()> mailbox;       // "Caixa de emails", F7
+  std::function<void()> friendlies;    // "Jogos Amistosos", F9
+  std::function<void()> transfers;     // "Transferências de Jogadores"
+  std::function<void()> coachHires;    // "Últimas contratações de técnicos"
+  std::function<void()> clubView;      // "Ver todos os times": the own club
+  std::function<void()> clubOneView;   // F8: the club view on club 1
+  std::function<void()> playerSearch;  // "Procurar jogador"
 };
 
 // The tool bar; its actions' shortcuts are added to `window`.

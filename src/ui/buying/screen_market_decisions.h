@@ -1,0 +1,34 @@
+#pragma once
+// The market's questions asked on screen: the player's wage demand to the
+// buying coach, and the consent of another human coach whose player is
+// wanted.
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "market/market_decisions.h"
+
+namespace tornelio::ui {
+
+class ScreenMarketDecisions final : public MarketDecisions {
+ public:
+  // The questions open over the screen on show, else over the widget
+  // `parent` gives.
+  ScreenMarketDecisions(std::filesystem::path dataDir, std::function<QWidget*()> parent);
+
+  bool AcceptPurchaseOffer(const World& w, const PurchaseOffer& offer) override;
+  bool AcceptLoanRequest(const World& w, const LoanRequest& request) override;
+  bool AcceptWageDemand(const World& w, const WageDemand& demand) override;
+  bool AcceptOfferFromHuman(const World& w, const PurchaseOffer& offer) override;
+  std::int64_t AuctionBid(const World& w, const AuctionTurn& turn) override;
+
+ private:
+  QWidget* Over() const;
+
+  std::filesystem::path dataDir_;
+  std::function<QWidget*()> parent_;
+  // Answers the questions of the selling side until their screens take over.
+  AutomaticMarketDecisions automatic_;
+};
+
+}  // namespace tornelio::ui
