@@ -51,7 +51,7 @@ OfferScreen::OfferScreen(const World& w, int player, QWidget* parent)
   form->addWidget(caption, 1, 0);
   form->addWidget(entry_, 1, 1);
   form->addWidget(new QLabel(QStringLiteral("(em milhares de $)"), this), 1, 2);
-  form->addWidget(amount_, 2, 1, 1, 2);
+  form->addWidget(amount_, 2, 1, 1, 2, Qt::AlignLeft);
   form->setColumnStretch(2, 1);
 
   auto* layout = new QVBoxLayout(this);
@@ -71,10 +71,12 @@ OfferScreen::OfferScreen(const World& w, int player, QWidget* parent)
 }
 
 void OfferScreen::ShowOffer() {
+  // On a light box, so the red of an offer above the cash reads on the grass.
   amount_->setText(FromUtf8(model_.PriceText()));
-  QPalette palette = amount_->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(model_.PriceColour()));
-  amount_->setPalette(palette);
+  amount_->setVisible(!amount_->text().isEmpty());
+  amount_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: #f7f9f4; "
+                                        "border-radius: 3px; padding: 2px 6px; }")
+                             .arg(ToQColor(model_.PriceColour()).name()));
   propose_->setEnabled(model_.CanPropose());
 }
 

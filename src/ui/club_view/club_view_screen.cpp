@@ -110,7 +110,7 @@ ClubViewScreen::ClubViewScreen(const World& w, int club, screens::CommandRunner 
   QFont bold = message_->font();
   bold.setBold(true);
   message_->setFont(bold);
-  message_->setStyleSheet(QStringLiteral("color: #8b0000;"));
+  message_->setStyleSheet(QStringLiteral("color: #ffd54f;"));
   cash_ = new QLabel(this);
   cash_->setAccessibleName(QStringLiteral("Dinheiro em caixa do seu time"));
   cash_->setFont(bold);
