@@ -354,5 +354,32 @@ TEST_F(ClubViewModelTest, AnAcceptedOfferBuysThePlayer) {
   EXPECT_EQ(w().players[player_].clube, buyer());
 }
 
+TEST_F(ClubViewModelTest, BorrowingTakesAPlayerOfferedForLoanUpToTwo) {
+  std::vector<int> offered;
+  for (int p : SquadOf(w(), seller_))
+    if (offered.size() < 3 && w().players[p].posicao != 0) {
+      w().players[p].emprestimo = 1;
+      offered.push_back(p);
+    }
+  ClubViewModel m = Model();
+  for (int i = 0; i < 2; ++i) {
+    m.Select(offered[i]);
+    ASSERT_TRUE(m.Buttons().borrow);
+    EXPECT_TRUE(m.Borrow().moved);
+    EXPECT_EQ(w().players[offered[i]].emprestimo, 2);
+    EXPECT_FALSE(Shown(m, offered[i]));
+  }
+  m.Select(offered[2]);
+  const MarketAction third = m.Borrow();
+  EXPECT_FALSE(third.moved);
+  EXPECT_EQ(third.box, "");
+  EXPECT_EQ(m.Message(), kMaxBorrowedMessage);
+
+  m.ChooseClub(buyer());
+  m.Select(offered[0]);
+  const MarketButtons lent = m.Buttons();
+  EXPECT_FALSE(lent.buy || lent.offer || lent.borrow) << "a borrowed player";
+}
+
 }  // namespace
 }  // namespace tornelio::screens
