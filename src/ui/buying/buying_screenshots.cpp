@@ -61,6 +61,7 @@ void AddBuyingScreenshots() {
     return screen;
   });
   AddBuyingShot("proposta", [](World& w, int, int player, ScreenshotEnv&) {
+    w.clubs[w.gs.humanClub].dinheiro = w.players[player].passe * 2;
     return new OfferScreen(w, player);
   });
   AddBuyingShot("proposta_acima_do_caixa", [](World& w, int, int player, ScreenshotEnv&) {

@@ -43,9 +43,10 @@ QPushButton* ClubViewLink(const QString& text, QWidget* parent) {
   link->setFlat(true);
   link->setCursor(Qt::PointingHandCursor);
   link->setStyleSheet(
-      QStringLiteral("QPushButton { color: #0b3d91; text-decoration: underline; "
+      QStringLiteral("QPushButton { color: #ffe082; text-decoration: underline; "
                      "background: transparent; border: none; padding: 2px 4px; }"
-                     "QPushButton:disabled { color: gray; }"));
+                     "QPushButton:focus { color: white; }"
+                     "QPushButton:disabled { color: #a5bfa7; }"));
   return link;
 }
 
