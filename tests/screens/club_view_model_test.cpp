@@ -23,7 +23,7 @@ using testing::MainScreenWorld;
 constexpr int kPortugal = 154;
 constexpr int kJapao = 107;
 
-std::vector<std::string> NamesOf(const ClubListGroup& group) {
+std::vector<std::string> ClubNamesOf(const ClubListGroup& group) {
   std::vector<std::string> names;
   for (const ClubListEntry& e : group.clubs)
     names.push_back(e.name);
@@ -33,7 +33,7 @@ std::vector<std::string> NamesOf(const ClubListGroup& group) {
 // Brasil: clubs 0..3 in two divisions of the 10-club format (club 4 in
 // none); Portugal: clubs 5..6 in its first division; club 7 of Japan, a
 // country without a league.
-World ListWorld() {
+World ClubListWorld() {
   World w = MainScreenWorld(8);
   w.gs.formato = kTenClubFormat;
   w.gs.numclubesliga = 7;
@@ -70,7 +70,7 @@ World ListWorld() {
 }
 
 TEST(ClubList, GroupsByCountryAndDivisionWithTheClubsByName) {
-  const World w = ListWorld();
+  const World w = ClubListWorld();
   const std::vector<ClubListGroup> groups = ClubListGroups(w);
   ASSERT_EQ(groups.size(), 5u);
   const struct {
@@ -85,13 +85,13 @@ TEST(ClubList, GroupsByCountryAndDivisionWithTheClubsByName) {
   for (std::size_t i = 0; i < groups.size(); ++i) {
     EXPECT_EQ(groups[i].country, expected[i].country) << i;
     EXPECT_EQ(groups[i].division, expected[i].division) << i;
-    EXPECT_EQ(NamesOf(groups[i]), expected[i].clubs) << i;
+    EXPECT_EQ(ClubNamesOf(groups[i]), expected[i].clubs) << i;
   }
   EXPECT_EQ(groups[0].clubs[0].club, 1);
 }
 
 TEST(ClubList, ACustomChampionshipIsOneCountryCalledPersonalizado) {
-  World w = ListWorld();
+  World w = ClubListWorld();
   w.countryLeagues.resize(1);
   w.countryLeagues[0].countryCode = kCustomChampionship;
   w.gs.numclubesliga = 5;
@@ -103,7 +103,7 @@ TEST(ClubList, ACustomChampionshipIsOneCountryCalledPersonalizado) {
 }
 
 TEST(ClubInfo, StandingByDivisionAndTablePosition) {
-  World w = ListWorld();
+  World w = ClubListWorld();
   w.clubs[2].compPosition[kEvLeague] = 3;
   const struct {
     int club;
@@ -119,7 +119,7 @@ TEST(ClubInfo, StandingByDivisionAndTablePosition) {
 }
 
 TEST(ClubInfo, CoachReputationConfidencesAndTheBuyersCash) {
-  World w = ListWorld();
+  World w = ClubListWorld();
   w.coaches.assign(8, Coach{});
   w.coaches[5].nome.assignUtf8("Carlos");
   w.clubs[5].tecnico = 5;

@@ -15,7 +15,7 @@ using testing::AddPlayer;
 using testing::kHuman;
 using testing::MainScreenWorld;
 
-constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kOfferRed{255, 0, 0};
 
 TEST(OfferModel, OpensOnTheValueInThousands) {
   World w = MainScreenWorld();
@@ -57,7 +57,7 @@ TEST(OfferModel, TheEntryDecidesTheAmountItsColourAndTheButton) {
     m.Type(c.entry);
     EXPECT_EQ(m.Price(), c.price) << c.entry;
     EXPECT_EQ(m.PriceText(), c.text) << c.entry;
-    EXPECT_EQ(m.PriceColour() == kRed, c.red) << c.entry;
+    EXPECT_EQ(m.PriceColour() == kOfferRed, c.red) << c.entry;
     EXPECT_EQ(m.CanPropose(), c.proposes) << c.entry;
   }
 }

@@ -15,7 +15,7 @@ namespace {
 using testing::AddPlayer;
 using testing::MainScreenWorld;
 
-std::vector<int> PlayersOf(const PlayerSearchModel& m) {
+std::vector<int> FoundPlayersOf(const PlayerSearchModel& m) {
   std::vector<int> players;
   for (const FoundPlayer& f : m.Found())
     players.push_back(f.player);
@@ -54,7 +54,7 @@ TEST(PlayerSearchModel, TheFirstFormMatchesEveryPlayer) {
     EXPECT_EQ(filter, kAny);
   EXPECT_EQ(m.Status(), "");
   m.Search(PlayerSearchModel::DefaultForm());
-  EXPECT_EQ(PlayersOf(m), (std::vector<int>{s.players[0], s.players[1], s.players[2]}));
+  EXPECT_EQ(FoundPlayersOf(m), (std::vector<int>{s.players[0], s.players[1], s.players[2]}));
   EXPECT_EQ(m.Status(), "3 jogadores encontrados");
 }
 
@@ -124,13 +124,13 @@ TEST(PlayerSearchModel, PasseSortsUpThenDownAndKeepsItsOrderForTheNextSearch) {
   m.Search(PlayerSearchModel::DefaultForm());
   m.ClickValueHeader();
   EXPECT_EQ(m.Order(), ValueOrder::kUp);
-  EXPECT_EQ(PlayersOf(m), (std::vector<int>{s.players[1], s.players[0], s.players[2]}));
+  EXPECT_EQ(FoundPlayersOf(m), (std::vector<int>{s.players[1], s.players[0], s.players[2]}));
   m.ClickValueHeader();
-  EXPECT_EQ(PlayersOf(m), (std::vector<int>{s.players[2], s.players[0], s.players[1]}));
+  EXPECT_EQ(FoundPlayersOf(m), (std::vector<int>{s.players[2], s.players[0], s.players[1]}));
   m.ClickValueHeader();
   EXPECT_EQ(m.Order(), ValueOrder::kUp);
   m.Search(PlayerSearchModel::DefaultForm());
-  EXPECT_EQ(PlayersOf(m), (std::vector<int>{s.players[1], s.players[0], s.players[2]}));
+  EXPECT_EQ(FoundPlayersOf(m), (std::vector<int>{s.players[1], s.players[0], s.players[2]}));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 namespace tornelio::ui {
 namespace {
 
-QToolButton* ToolBarZone(MainScreen* main, const QString& hint) {
+QToolButton* BuyingToolBarZone(MainScreen* main, const QString& hint) {
   for (QToolButton* b : main->toolBar()->findChildren<QToolButton*>())
     if (b->text() == hint) return b;
   return nullptr;
@@ -48,7 +48,7 @@ void ChooseInList(ClubViewScreen* view, const World& w, int club) {
 }
 
 // The player's row selected in the club view's squad, as a click would.
-void ClickPlayer(ClubViewScreen* view, const World& w, int player) {
+void ClickClubViewPlayer(ClubViewScreen* view, const World& w, int player) {
   QTableWidget* squad = view->squadTable();
   const QString name = QString::fromStdString(w.players[player].nome.utf8());
   for (int r = 0; r < squad->rowCount(); ++r) {
@@ -66,7 +66,8 @@ struct OfferSeen {
   std::shared_ptr<testing::ModalSeen> box;
 };
 
-OfferSeen OfferFor(ClubViewScreen* view, std::int64_t thousands, const QString& answer = {}) {
+OfferSeen OfferInClubView(ClubViewScreen* view, std::int64_t thousands,
+                          const QString& answer = {}) {
   OfferSeen seen;
   testing::OnModal<OfferScreen>([thousands, answer, &seen](OfferScreen* offer) {
     seen.prefilled = offer->offerBox()->text();
@@ -81,13 +82,13 @@ OfferSeen OfferFor(ClubViewScreen* view, std::int64_t thousands, const QString& 
 
 // A computer club of the human club's division, as strong a name as its
 // own, and its last midfielder.
-struct Purchase {
+struct SellerChoice {
   int seller = -1;
   int player = 0;
 };
 
-Purchase ChooseSeller(World& w, int buyer, bool human) {
-  Purchase p;
+SellerChoice ChooseSeller(World& w, int buyer, bool human) {
+  SellerChoice p;
   for (int c = 0; c < w.gs.numclubesliga; ++c)
     if (c != buyer && (w.clubs[c].humano != 0) == human &&
         w.clubs[c].divisao == w.clubs[buyer].divisao)
@@ -102,10 +103,10 @@ Purchase ChooseSeller(World& w, int buyer, bool human) {
 TEST(BuyingScreens, AnOfferInTheClubViewBringsThePlayerIntoTheSquad) {
   testing::ScreensWorld game;
   World& w = game.w();
-  const Purchase deal = ChooseSeller(w, game.human(), false);
+  const SellerChoice deal = ChooseSeller(w, game.human(), false);
   const std::int64_t value = MoneyToUnits(w.players[deal.player].passe);
   auto main = testing::ShowMainScreen(w);
-  QToolButton* zone = ToolBarZone(main.get(), QStringLiteral("Ver todos os times"));
+  QToolButton* zone = BuyingToolBarZone(main.get(), QStringLiteral("Ver todos os times"));
   ASSERT_NE(zone, nullptr);
   ASSERT_TRUE(zone->defaultAction()->isEnabled());
 
@@ -121,13 +122,13 @@ TEST(BuyingScreens, AnOfferInTheClubViewBringsThePlayerIntoTheSquad) {
     seen.openedOn = view->model().Club();
     ChooseInList(view, w, deal.seller);
     seen.offerBeforeSelection = view->offerButton()->isEnabled();
-    ClickPlayer(view, w, deal.player);
+    ClickClubViewPlayer(view, w, deal.player);
     // Half the value: the club turns it down, told in a box.
-    const OfferSeen low = OfferFor(view, value / 2000, QStringLiteral("OK"));
+    const OfferSeen low = OfferInClubView(view, value / 2000, QStringLiteral("OK"));
     seen.prefilled = low.prefilled;
     seen.box = low.box ? low.box->text : QString();
-    ClickPlayer(view, w, deal.player);
-    OfferFor(view, value * 3 / 1000);
+    ClickClubViewPlayer(view, w, deal.player);
+    OfferInClubView(view, value * 3 / 1000);
     seen.message = view->messageLine()->text();
     seen.cash = view->cashLabel()->text();
     view->reject();
@@ -150,7 +151,7 @@ TEST(BuyingScreens, AnOfferInTheClubViewBringsThePlayerIntoTheSquad) {
 TEST(BuyingScreens, TheSearchFindsAListedPlayerAndItsClubViewBuysHim) {
   testing::ScreensWorld game;
   World& w = game.w();
-  const Purchase deal = ChooseSeller(w, game.human(), false);
+  const SellerChoice deal = ChooseSeller(w, game.human(), false);
   w.players[deal.player].nome.assignUtf8("Zé Listado");
   w.players[deal.player].avenda = 1;
   w.players[deal.player].preco = w.players[deal.player].passe;
@@ -166,14 +167,14 @@ TEST(BuyingScreens, TheSearchFindsAListedPlayerAndItsClubViewBuysHim) {
     ASSERT_EQ(search->foundTable()->rowCount(), 1);
     testing::OnModal<ClubViewScreen>([&](ClubViewScreen* view) {
       viewedClub = view->model().Club();
-      ClickPlayer(view, w, deal.player);
+      ClickClubViewPlayer(view, w, deal.player);
       view->buyButton()->click();
       view->reject();
     });
     emit search->foundTable()->cellDoubleClicked(0, 2);
     search->reject();
   });
-  ToolBarZone(main.get(), QStringLiteral("Procurar jogador"))->defaultAction()->trigger();
+  BuyingToolBarZone(main.get(), QStringLiteral("Procurar jogador"))->defaultAction()->trigger();
 
   EXPECT_EQ(status, QStringLiteral("1 jogadores encontrados"));
   EXPECT_EQ(viewedClub, deal.seller);
@@ -240,7 +241,7 @@ TEST_F(TwoCoachesBuyingTest, TheSellingCoachIsAskedAndHisAnswerDecides) {
   MainScreen* main = game_->mainScreen();
   ASSERT_NE(main, nullptr);
   const int buyer = w.gs.humanClub;
-  const Purchase deal = ChooseSeller(w, buyer, true);
+  const SellerChoice deal = ChooseSeller(w, buyer, true);
   ASSERT_GE(deal.seller, 0);
   const std::int64_t value = MoneyToUnits(w.players[deal.player].passe);
 
@@ -248,13 +249,13 @@ TEST_F(TwoCoachesBuyingTest, TheSellingCoachIsAskedAndHisAnswerDecides) {
   std::shared_ptr<testing::ModalSeen> agreed;
   testing::OnModal<ClubViewScreen>([&](ClubViewScreen* view) {
     ChooseInList(view, w, deal.seller);
-    ClickPlayer(view, w, deal.player);
-    refused = OfferFor(view, value / 1000, QStringLiteral("Não")).box;
-    ClickPlayer(view, w, deal.player);
-    agreed = OfferFor(view, value / 1000, QStringLiteral("Sim")).box;
+    ClickClubViewPlayer(view, w, deal.player);
+    refused = OfferInClubView(view, value / 1000, QStringLiteral("Não")).box;
+    ClickClubViewPlayer(view, w, deal.player);
+    agreed = OfferInClubView(view, value / 1000, QStringLiteral("Sim")).box;
     view->reject();
   });
-  ToolBarZone(main, QStringLiteral("Ver todos os times"))->defaultAction()->trigger();
+  BuyingToolBarZone(main, QStringLiteral("Ver todos os times"))->defaultAction()->trigger();
 
   ASSERT_TRUE(refused && refused->answered);
   EXPECT_EQ(refused->title, QStringLiteral("Atenção"));

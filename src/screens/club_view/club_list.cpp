@@ -9,8 +9,8 @@
 namespace tornelio::screens {
 namespace {
 
-ClubListGroup GroupOf(const World& w, std::string country, std::string division,
-                      const std::vector<int>& clubs) {
+ClubListGroup ClubGroupOf(const World& w, std::string country, std::string division,
+                          const std::vector<int>& clubs) {
   ClubListGroup group{std::move(country), std::move(division), {}};
   for (int club : clubs)
     group.clubs.push_back({club, w.clubs[club].nome.utf8()});
@@ -18,12 +18,12 @@ ClubListGroup GroupOf(const World& w, std::string country, std::string division,
   return group;
 }
 
-void AddGroup(std::vector<ClubListGroup>& groups, ClubListGroup group) {
+void AddClubGroup(std::vector<ClubListGroup>& groups, ClubListGroup group) {
   if (!group.clubs.empty()) groups.push_back(std::move(group));
 }
 
 // One country entry: its divisions' places, then its clubs in no division.
-void AddLeague(const World& w, int entry, std::vector<ClubListGroup>& groups) {
+void AddLeagueGroups(const World& w, int entry, std::vector<ClubListGroup>& groups) {
   const CountryLeague& league = w.countryLeagues[entry];
   const std::string country(CountryName(league.countryCode));
   const int places = ClubsPerDivision(w.gs);
@@ -33,14 +33,14 @@ void AddLeague(const World& w, int entry, std::vector<ClubListGroup>& groups) {
       if (const int club = league.divisionClubs[d - 1][slot];
           club >= 0 && club < static_cast<int>(w.clubs.size()))
         clubs.push_back(club);
-    AddGroup(groups, GroupOf(w, country, std::to_string(d) + "ª divisão", clubs));
+    AddClubGroup(groups, ClubGroupOf(w, country, std::to_string(d) + "ª divisão", clubs));
   }
   const int first = FirstClubOf(w, entry);
   const int end = std::min<int>(first + league.clubCount, w.gs.numclubesliga);
   std::vector<int> regional;
   for (int club = first; club < end; ++club)
     if (w.clubs[club].divisao == 0) regional.push_back(club);
-  AddGroup(groups, GroupOf(w, country, kRegionalGroup, regional));
+  AddClubGroup(groups, ClubGroupOf(w, country, kRegionalGroup, regional));
 }
 
 }  // namespace
@@ -48,13 +48,13 @@ void AddLeague(const World& w, int entry, std::vector<ClubListGroup>& groups) {
 std::vector<ClubListGroup> ClubListGroups(const World& w) {
   std::vector<ClubListGroup> groups;
   for (int entry = 0; entry < static_cast<int>(w.countryLeagues.size()); ++entry)
-    AddLeague(w, entry, groups);
+    AddLeagueGroups(w, entry, groups);
   std::map<std::string, std::vector<int>> others;  // by country name
   const int end = std::min<int>(w.gs.numclubesliga + w.gs.numclubesextra, w.clubs.size());
   for (int club = w.gs.numclubesliga; club < end; ++club)
     others[std::string(CountryName(w.clubs[club].pais))].push_back(club);
   for (const auto& [country, clubs] : others)
-    AddGroup(groups, GroupOf(w, country, kOtherClubsGroup, clubs));
+    AddClubGroup(groups, ClubGroupOf(w, country, kOtherClubsGroup, clubs));
   return groups;
 }
 

@@ -16,15 +16,15 @@ namespace {
 
 constexpr Rgb kClubSquadStripe{0xFF, 0xFF, 0xEC};
 
-int TodaysCompetition(const World& w) {
+int ClubViewCompetition(const World& w) {
   return std::clamp(w.gs.phase, 0, kCompetitionCodes - 1);
 }
 
-std::string Dollars(Money m) {
+std::string ClubPanelDollars(Money m) {
   return "$" + FormatMoneyGrouped(MoneyToUnits(m));
 }
 
-ClubSquadRow RowOf(const World& w, int index, const SeasonTallies& tallies) {
+ClubSquadRow ClubSquadRowOf(const World& w, int index, const SeasonTallies& tallies) {
   const Player& p = w.players[index];
   const bool asking = p.avenda != 0 && w.clubs[p.clube].humano != 0;
   const std::int64_t value = MoneyToUnits(asking ? p.preco : p.passe);
@@ -50,8 +50,8 @@ ClubSquadRow RowOf(const World& w, int index, const SeasonTallies& tallies) {
   return r;
 }
 
-std::string StatusOf(const World& w, const Player& p) {
-  const int code = TodaysCompetition(w);
+std::string ClubPlayerStatus(const World& w, const Player& p) {
+  const int code = ClubViewCompetition(w);
   if (p.amarelos[code] >= kCardLimit) return "Suspenso por 1 jogo";
   if (p.suspensao[code] >= 1)
     return "Suspenso por " + std::to_string(p.suspensao[code]) + " jogo(s)";
@@ -69,7 +69,7 @@ std::vector<ClubSquadRow> ClubSquadRows(const World& w, int club, const SeasonTa
   });
   std::vector<ClubSquadRow> rows;
   for (int index : squad) {
-    rows.push_back(RowOf(w, index, tallies));
+    rows.push_back(ClubSquadRowOf(w, index, tallies));
     if (rows.size() % 2 == 0) rows.back().background = kClubSquadStripe;
   }
   return rows;
@@ -82,16 +82,16 @@ ClubPlayerPanel ClubPlayerPanelOf(const World& w, int player, const SeasonTallie
   panel.lines = {
       {"Força:", std::to_string(p.forca)},
       {"Idade:", std::to_string(p.idade)},
-      {"Valor Passe:", Dollars(p.passe)},
-      {"Salário:", Dollars(p.salario)},
+      {"Valor Passe:", ClubPanelDollars(p.passe)},
+      {"Salário:", ClubPanelDollars(p.salario)},
       {"Jogos:", std::to_string(tallies.GamesOf(player))},
       {"Gols:", std::to_string(tallies.GoalsOf(player))},
-      {"Cartões:", std::to_string(p.amarelos[TodaysCompetition(w)])},
+      {"Cartões:", std::to_string(p.amarelos[ClubViewCompetition(w)])},
       {"Características:", CharacteristicText(p)},
   };
   panel.sale = p.avenda != 0 ? "Disponível para venda" : "Não disponível para venda";
   if (p.emprestimo == kBorrowed) panel.loan = "Emprestado até " + FormatDate(p.fimcontrato);
-  panel.status = StatusOf(w, p);
+  panel.status = ClubPlayerStatus(w, p);
   panel.country = p.nacionalidade;
   return panel;
 }

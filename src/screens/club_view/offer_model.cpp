@@ -13,7 +13,7 @@ namespace {
 constexpr Rgb kAboveCashColour{255, 0, 0};
 
 // The thousands typed: up to six digits; 0 for anything else.
-std::int64_t Thousands(std::string_view entry) {
+std::int64_t OfferThousands(std::string_view entry) {
   if (entry.empty() || entry.size() > static_cast<std::size_t>(OfferModel::kMaxDigits)) return 0;
   if (!std::ranges::all_of(entry,
                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
@@ -37,7 +37,7 @@ std::string OfferModel::ValueText() const {
 
 void OfferModel::Type(std::string_view entry) {
   entry_ = std::string(entry);
-  price_ = Thousands(entry) * kThousand;
+  price_ = OfferThousands(entry) * kThousand;
 }
 
 std::string OfferModel::PriceText() const {

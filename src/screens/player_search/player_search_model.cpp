@@ -15,13 +15,13 @@ namespace {
 constexpr const char* kAnyChoice = "Qualquer";
 
 template <typename Names>
-std::vector<std::string> WithAny(const Names& names) {
+std::vector<std::string> SearchWithAny(const Names& names) {
   std::vector<std::string> choices(names.begin(), names.end());
   choices.emplace_back(kAnyChoice);
   return choices;
 }
 
-std::vector<std::string> CountryNames() {
+std::vector<std::string> SearchCountryNames() {
   std::vector<std::string> names;
   for (int code = 0; code < kCountryCount; ++code)
     names.emplace_back(CountryName(code));
@@ -29,11 +29,11 @@ std::vector<std::string> CountryNames() {
 }
 
 // The box's choice, kAny for "Qualquer" (the last) or no choice.
-int Chosen(int index, const std::vector<std::string>& choices) {
+int SearchChoice(int index, const std::vector<std::string>& choices) {
   return index >= 0 && index + 1 < static_cast<int>(choices.size()) ? index : kAny;
 }
 
-FoundPlayer FoundOf(const World& w, int index) {
+FoundPlayer FoundPlayerOf(const World& w, int index) {
   const Player& p = w.players[index];
   FoundPlayer f;
   f.player = index;
@@ -68,17 +68,17 @@ PlayerSearchModel::PlayerSearchModel(const World& w)
 }
 
 const std::vector<std::string>& PlayerSearchModel::PositionChoices() {
-  static const std::vector<std::string> choices = WithAny(kPositionNames);
+  static const std::vector<std::string> choices = SearchWithAny(kPositionNames);
   return choices;
 }
 
 const std::vector<std::string>& PlayerSearchModel::CharacteristicChoices() {
-  static const std::vector<std::string> choices = WithAny(kCharacteristicNames);
+  static const std::vector<std::string> choices = SearchWithAny(kCharacteristicNames);
   return choices;
 }
 
 const std::vector<std::string>& PlayerSearchModel::NationalityChoices() {
-  static const std::vector<std::string> choices = WithAny(CountryNames());
+  static const std::vector<std::string> choices = SearchWithAny(SearchCountryNames());
   return choices;
 }
 
@@ -105,14 +105,14 @@ SearchForm PlayerSearchModel::DefaultForm() {
 SearchFilters PlayerSearchModel::FiltersOf(const SearchForm& form) const {
   SearchFilters f;
   f.namePrefix = form.name;
-  f.position = Chosen(form.position, PositionChoices());
-  f.ageRange = Chosen(form.age, kSearchAgeChoices);
-  f.strengthRange = Chosen(form.strength, kSearchStrengthChoices);
-  f.valueRange = Chosen(form.value, kSearchValueChoices);
-  f.characteristic1 = Chosen(form.characteristic1, CharacteristicChoices());
-  f.characteristic2 = Chosen(form.characteristic2, CharacteristicChoices());
-  f.nationality = Chosen(form.nationality, NationalityChoices());
-  f.side = Chosen(form.side, SideChoices());
+  f.position = SearchChoice(form.position, PositionChoices());
+  f.ageRange = SearchChoice(form.age, kSearchAgeChoices);
+  f.strengthRange = SearchChoice(form.strength, kSearchStrengthChoices);
+  f.valueRange = SearchChoice(form.value, kSearchValueChoices);
+  f.characteristic1 = SearchChoice(form.characteristic1, CharacteristicChoices());
+  f.characteristic2 = SearchChoice(form.characteristic2, CharacteristicChoices());
+  f.nationality = SearchChoice(form.nationality, NationalityChoices());
+  f.side = SearchChoice(form.side, SideChoices());
   f.forSaleOnly = form.forSaleOnly;
   f.forLoanOnly = form.forLoanOnly;
   f.starsOnly = form.starsOnly;
@@ -125,7 +125,7 @@ SearchFilters PlayerSearchModel::FiltersOf(const SearchForm& form) const {
 void PlayerSearchModel::Search(const SearchForm& form) {
   found_.clear();
   for (int player : SearchPlayers(w_, FiltersOf(form)))
-    found_.push_back(FoundOf(w_, player));
+    found_.push_back(FoundPlayerOf(w_, player));
   status_ = SearchStatusText(found_.size());
   Sort();
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSaleCrestSize = 64;
 
-QString Escaped(const std::string& text) {
+QString SaleEscaped(const std::string& text) {
   return FromUtf8(text).toHtmlEscaped();
 }
 
@@ -34,8 +34,8 @@ QMessageBox* NewSaleQuestionBox(const World& w, const PurchaseOffer& offer,
   const screens::SaleQuestion q = screens::SaleQuestionOf(w, offer);
   const QString text =
       QStringLiteral("<p><b>%1</b></p><p><b>%2</b></p><p>%3</p><p>%4</p><p>%5</p>")
-          .arg(FromUtf8(screens::kSaleQuestionTitle), Escaped(q.coach), Escaped(q.text),
-               Escaped(q.offer), FromUtf8(screens::SaleQuestion::kQuestion));
+          .arg(FromUtf8(screens::kSaleQuestionTitle), SaleEscaped(q.coach), SaleEscaped(q.text),
+               SaleEscaped(q.offer), FromUtf8(screens::SaleQuestion::kQuestion));
   QMessageBox* box = NewQuestionBox(parent, text, FromUtf8(screens::kSaleQuestionTitle));
   box->setTextFormat(Qt::RichText);
   const QPixmap crest = CrestPixmap(w, q.seller, dataDir);

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "screens/club_view/market_questions.h"
 #include "ui/buying/offer_screen.h"
 #include "ui/club_fixtures/club_fixtures_screen.h"
 #include "ui/club_history/club_history_screen.h"
@@ -35,7 +36,6 @@ constexpr int kClubViewPlayerRole = Qt::UserRole;
 constexpr int kClubViewClubRole = Qt::UserRole + 1;
 constexpr int kClubViewNameColumn = 4;
 constexpr int kClubViewCrestSize = 72;
-inline const QString kNegotiationTitle = QStringLiteral("Negociação");
 
 // A clickable text of the club panel; a real button, so it takes focus.
 QPushButton* ClubViewLink(const QString& text, QWidget* parent) {
@@ -59,8 +59,8 @@ QProgressBar* ClubViewGauge(const QString& name, QWidget* parent) {
   return bar;
 }
 
-QTableWidgetItem* SquadCell(const QString& text, const ClubSquadRow& row,
-                            const QString& hint = QString()) {
+QTableWidgetItem* ClubViewSquadCell(const QString& text, const ClubSquadRow& row,
+                                    const QString& hint = QString()) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   item->setBackground(ToQColor(row.background));
@@ -72,13 +72,14 @@ QTableWidgetItem* SquadCell(const QString& text, const ClubSquadRow& row,
   return item;
 }
 
-QTableWidgetItem* IconCell(const QIcon& icon, const QString& hint, const ClubSquadRow& row) {
-  QTableWidgetItem* item = SquadCell(QString(), row, hint);
+QTableWidgetItem* ClubViewIconCell(const QIcon& icon, const QString& hint,
+                                   const ClubSquadRow& row) {
+  QTableWidgetItem* item = ClubViewSquadCell(QString(), row, hint);
   item->setIcon(icon);
   return item;
 }
 
-QString PanelHtml(const screens::ClubPlayerPanel& panel) {
+QString ClubViewPanelHtml(const screens::ClubPlayerPanel& panel) {
   QString html = QStringLiteral("<p><b style='font-size:13pt'>%1</b></p><table cellspacing='2'>")
                      .arg(FromUtf8(panel.title).toHtmlEscaped());
   for (const screens::PanelLine& line : panel.lines)
@@ -342,26 +343,26 @@ void ClubViewScreen::FillSquad() {
   int selectedRow = -1;
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const ClubSquadRow& row = rows[r];
-    QTableWidgetItem* position = SquadCell(FromUtf8(row.position), row);
+    QTableWidgetItem* position = ClubViewSquadCell(FromUtf8(row.position), row);
     position->setData(kClubViewPlayerRole, row.player);
     const QString country = FromUtf8(row.countryName);
     QTableWidgetItem* cells[] = {
         position,
-        SquadCell(FromUtf8(row.side), row),
-        IconCell(ConditionIcon(row.condition), ConditionText(row.condition), row),
-        IconCell(QIcon(FlagPixmap(row.country, dataDir_)), country, row),
-        SquadCell(FromUtf8(row.name), row),
-        SquadCell(QString::number(row.forca), row),
-        SquadCell(FromUtf8(row.energy), row),
-        SquadCell(FromUtf8(row.value), row, FromUtf8(row.valueHint)),
-        SquadCell(FromUtf8(row.wage), row),
-        SquadCell(QString::number(row.age), row),
-        SquadCell(QString::number(row.goals), row),
-        SquadCell(FromUtf8(row.characteristics), row, FromUtf8(row.characteristicsHint)),
-        IconCell(row.forSale ? ForSaleIcon() : QIcon(),
-                 row.forSale ? FromUtf8(screens::kForSaleHint) : QString(), row),
-        IconCell(row.forLoan ? ForLoanIcon() : QIcon(),
-                 row.forLoan ? FromUtf8(screens::kForLoanHint) : QString(), row),
+        ClubViewSquadCell(FromUtf8(row.side), row),
+        ClubViewIconCell(ConditionIcon(row.condition), ConditionText(row.condition), row),
+        ClubViewIconCell(QIcon(FlagPixmap(row.country, dataDir_)), country, row),
+        ClubViewSquadCell(FromUtf8(row.name), row),
+        ClubViewSquadCell(QString::number(row.forca), row),
+        ClubViewSquadCell(FromUtf8(row.energy), row),
+        ClubViewSquadCell(FromUtf8(row.value), row, FromUtf8(row.valueHint)),
+        ClubViewSquadCell(FromUtf8(row.wage), row),
+        ClubViewSquadCell(QString::number(row.age), row),
+        ClubViewSquadCell(QString::number(row.goals), row),
+        ClubViewSquadCell(FromUtf8(row.characteristics), row, FromUtf8(row.characteristicsHint)),
+        ClubViewIconCell(row.forSale ? ForSaleIcon() : QIcon(),
+                         row.forSale ? FromUtf8(screens::kForSaleHint) : QString(), row),
+        ClubViewIconCell(row.forLoan ? ForLoanIcon() : QIcon(),
+                         row.forLoan ? FromUtf8(screens::kForLoanHint) : QString(), row),
     };
     for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
       squad_->setItem(r, c, cells[c]);
@@ -382,7 +383,7 @@ void ClubViewScreen::ShowSelection() {
     return;
   }
   const screens::ClubPlayerPanel panel = model_.Panel();
-  panel_->setText(PanelHtml(panel));
+  panel_->setText(ClubViewPanelHtml(panel));
   flag_->setPixmap(FlagPixmap(panel.country, dataDir_));
 }
 
@@ -406,7 +407,7 @@ void ClubViewScreen::MakeOffer() {
 void ClubViewScreen::AfterAction(const screens::MarketAction& action) {
   if (action.moved && changed_) changed_();
   ShowClub();
-  if (!action.box.empty()) Inform(this, FromUtf8(action.box), kNegotiationTitle);
+  if (!action.box.empty()) Inform(this, FromUtf8(action.box), FromUtf8(screens::kNegotiationTitle));
 }
 
 void OpenClubView(const World& w, int club, screens::CommandRunner run,

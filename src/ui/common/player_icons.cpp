@@ -9,7 +9,7 @@ namespace {
 
 using screens::Condition;
 
-QIcon DrawnIcon(const std::function<void(QPainter&)>& draw) {
+QIcon PlayerGridIcon(const std::function<void(QPainter&)>& draw) {
   QPixmap pixmap(14, 14);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -21,7 +21,7 @@ QIcon DrawnIcon(const std::function<void(QPainter&)>& draw) {
 }  // namespace
 
 QIcon StarIcon() {
-  return DrawnIcon([](QPainter& p) {
+  return PlayerGridIcon([](QPainter& p) {
     const QPolygonF star(
         {{7, 0}, {9, 5}, {14, 5}, {10, 8}, {12, 14}, {7, 10}, {2, 14}, {4, 8}, {0, 5}, {5, 5}});
     p.setBrush(QColor(230, 180, 0));
@@ -33,11 +33,11 @@ QIcon StarIcon() {
 QIcon ConditionIcon(const screens::ConditionPicture& c) {
   switch (c.condition) {
     case Condition::kThreeYellows:
-      return DrawnIcon([](QPainter& p) { p.fillRect(3, 1, 8, 12, QColor(240, 200, 0)); });
+      return PlayerGridIcon([](QPainter& p) { p.fillRect(3, 1, 8, 12, QColor(240, 200, 0)); });
     case Condition::kSuspended:
-      return DrawnIcon([](QPainter& p) { p.fillRect(3, 1, 8, 12, QColor(210, 0, 0)); });
+      return PlayerGridIcon([](QPainter& p) { p.fillRect(3, 1, 8, 12, QColor(210, 0, 0)); });
     case Condition::kInjured:
-      return DrawnIcon([](QPainter& p) {
+      return PlayerGridIcon([](QPainter& p) {
         p.fillRect(5, 1, 4, 12, QColor(210, 0, 0));
         p.fillRect(1, 5, 12, 4, QColor(210, 0, 0));
       });
@@ -57,7 +57,7 @@ QString ConditionText(const screens::ConditionPicture& c) {
 
 // A green price tag with "$".
 QIcon ForSaleIcon() {
-  return DrawnIcon([](QPainter& p) {
+  return PlayerGridIcon([](QPainter& p) {
     p.setBrush(QColor(0, 150, 60));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(0, 1, 14, 12, 3, 3);
@@ -72,7 +72,7 @@ QIcon ForSaleIcon() {
 
 // A blue circle with "E".
 QIcon ForLoanIcon() {
-  return DrawnIcon([](QPainter& p) {
+  return PlayerGridIcon([](QPainter& p) {
     p.setBrush(QColor(20, 90, 200));
     p.setPen(Qt::NoPen);
     p.drawEllipse(0, 0, 14, 14);
@@ -88,7 +88,7 @@ QIcon ForLoanIcon() {
 QIcon MoraleIcon(int morale) {
   static const QColor kColours[] = {QColor(200, 0, 0), QColor(230, 180, 0), QColor(0, 160, 0)};
   const QColor colour = kColours[std::clamp(morale, 1, 3) - 1];
-  return DrawnIcon([colour](QPainter& p) {
+  return PlayerGridIcon([colour](QPainter& p) {
     p.setBrush(colour);
     p.setPen(Qt::NoPen);
     p.drawEllipse(2, 2, 10, 10);
