@@ -1,0 +1,25 @@
+#include "screens/retirement/retirement_model.h"
+
+#include "market/youth.h"
+
+namespace tornelio::screens {
+
+RetirementModel::RetirementModel(const World& w, int player, CommandRunner run)
+    : w_(w), player_(player), run_(std::move(run)) {}
+
+std::string RetirementModel::PlayerName() const {
+  return w_.players[player_].nome.utf8();
+}
+
+int RetirementModel::Position() const {
+  return w_.players[player_].posicao;
+}
+
+int RetirementModel::Retire(std::string_view name, int position) const {
+  if (!CanRetire(name)) return -1;
+  const int kept = position == Position() ? kKeepPosition : position;
+  const CommandResult result = run_(cmd::Retire{player_, std::string(name), kept});
+  return result.ok ? result.index : -1;
+}
+
+}  // namespace tornelio::screens
