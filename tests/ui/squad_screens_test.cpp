@@ -50,7 +50,7 @@ void WhenSquadActionMenu(const QString& text, int tries = 200) {
 }
 
 // Types into a field as the coach would.
-void TypeInto(QLineEdit* field, const QString& text) {
+void TypeSellPrice(QLineEdit* field, const QString& text) {
   field->setText(text);
   emit field->textEdited(text);
 }
@@ -96,6 +96,13 @@ class SquadScreensTest : public ::testing::Test {
 TEST_F(SquadScreensTest, SellAPlayerByAuctionFromTheSellScreen) {
   const int player = Squad().front();
   w().players[player].fimcontrato = Today(w()) + 200;
+  // Every other league club of the same level has room for him: a computer
+  // buyer is found.
+  for (int c = 0; c < w().gs.numclubesliga; ++c) {
+    if (c == club()) continue;
+    w().clubs[c].disponiveis = 15;
+    w().clubs[c].nivel = w().clubs[club()].nivel;
+  }
   Select(player);
   ASSERT_TRUE(main_->sellButton()->isEnabled());
 
@@ -107,10 +114,10 @@ TEST_F(SquadScreensTest, SellAPlayerByAuctionFromTheSellScreen) {
     fine = screen->fineLabel()->text();
     EXPECT_TRUE(screen->auctionChoice()->isChecked());
     EXPECT_EQ(screen->actionButton()->text(), QStringLiteral("Iniciar Leilão"));
-    TypeInto(screen->auctionPrice(), QStringLiteral("abc"));
+    TypeSellPrice(screen->auctionPrice(), QStringLiteral("abc"));
     EXPECT_EQ(screen->auctionPrice()->text(), QStringLiteral("1000"));
     EXPECT_FALSE(screen->actionButton()->isEnabled());
-    TypeInto(screen->auctionPrice(), QStringLiteral("1"));
+    TypeSellPrice(screen->auctionPrice(), QStringLiteral("1"));
     ASSERT_TRUE(screen->actionButton()->isEnabled());
     testing::OnModal<AuctionScreen>([&](AuctionScreen* auction) {
       EXPECT_EQ(auction->windowTitle(), QStringLiteral("Venda de jogador em leilão"));
@@ -123,13 +130,13 @@ TEST_F(SquadScreensTest, SellAPlayerByAuctionFromTheSellScreen) {
 
   EXPECT_TRUE(fineShown);
   EXPECT_EQ(fine, QStringLiteral("25% do valor total"));
-  const bool sold = w().players[player].clube != club();
-  if (sold) {
-    EXPECT_TRUE(end.startsWith(QStringLiteral("Vendido ao "))) << end.toStdString();
-    EXPECT_EQ(main_->squadTable()->RowOfPlayer(player), -1);
-  } else {
-    EXPECT_EQ(end, QString::fromUtf8(kNoBuyers));
-  }
+  const int buyer = w().players[player].clube;
+  ASSERT_NE(buyer, club()) << end.toStdString();
+  EXPECT_TRUE(end.startsWith(QStringLiteral("Vendido ao ") +
+                             QString::fromStdString(w().clubs[buyer].nome.utf8()) +
+                             QStringLiteral(" por $")))
+      << end.toStdString();
+  EXPECT_EQ(main_->squadTable()->RowOfPlayer(player), -1);
   Select(Squad().back());
   EXPECT_FALSE(main_->sellButton()->isEnabled()) << "no second sale in the turn";
   EXPECT_TRUE(main_->contractButton()->isEnabled());
@@ -236,7 +243,7 @@ TEST_F(SquadScreensTest, TheOfferQuestionsAnswerWithTheirButtons) {
     EXPECT_TRUE(seen->text.contains(QStringLiteral("Está querendo comprar o jogador:")));
     EXPECT_TRUE(seen->text.contains(QStringLiteral("123 mil")));
     EXPECT_TRUE(
-        seen->text.endsWith(QStringLiteral("Deseja aceitar a proposta e vender o jogador?")));
+        seen->text.contains(QStringLiteral("Deseja aceitar a proposta e vender o jogador?")));
 
     seen = testing::AnswerNextModal(answer);
     EXPECT_EQ(AskLoanRequest(main_.get(), ".", w(), {player, buyer}),

@@ -7,16 +7,16 @@
 namespace tornelio::screens {
 namespace {
 
-constexpr std::int64_t kRejectedPrice = 1000;  // thousands
-constexpr std::int64_t kEmptyPrice = 100;      // thousands
+constexpr std::int64_t kRejectedSellPrice = 1000;  // thousands
+constexpr std::int64_t kEmptySellPrice = 100;      // thousands
 
-std::string Thousands(Money m) {
+std::string SellThousands(Money m) {
   return std::to_string(MoneyToUnits(m) / kThousand);
 }
 
 // The price in money units the field stands for.
-std::int64_t PriceOf(std::string_view text) {
-  return DigitFieldValue(text, kSellPriceDigits).value_or(kEmptyPrice) * kThousand;
+std::int64_t SellPriceOf(std::string_view text) {
+  return DigitFieldValue(text, kSellPriceDigits).value_or(kEmptySellPrice) * kThousand;
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ bool SellModel::Listed() const {
 }
 
 std::string SellModel::AuctionPrefill() const {
-  return Thousands(w_.players[player_].passe);
+  return SellThousands(w_.players[player_].passe);
 }
 
 std::string SellModel::FixedPrefill() const {
   const tornelio::Player& p = w_.players[player_];
-  return Thousands(Listed() ? p.preco : p.passe);
+  return SellThousands(Listed() ? p.preco : p.passe);
 }
 
 std::optional<std::string> SellModel::FineEstimate() const {
@@ -49,16 +49,17 @@ SellPrice SellModel::CheckPrice(std::string_view text) {
   if (text.empty()) return {"", "", false};
   const std::optional<std::int64_t> value = DigitFieldValue(text, kSellPriceDigits);
   if (!value || *value <= 0)
-    return {std::to_string(kRejectedPrice), FormatMoneyWords(kRejectedPrice * kThousand), false};
+    return {std::to_string(kRejectedSellPrice), FormatMoneyWords(kRejectedSellPrice * kThousand),
+            false};
   return {std::string(text), FormatMoneyWords(*value * kThousand), true};
 }
 
 CommandResult SellModel::Auction(std::string_view text) const {
-  return run_(cmd::Auction{player_, PriceOf(text)});
+  return run_(cmd::Auction{player_, SellPriceOf(text)});
 }
 
 CommandResult SellModel::List(std::string_view text) const {
-  return run_(cmd::ListForSale{player_, PriceOf(text)});
+  return run_(cmd::ListForSale{player_, SellPriceOf(text)});
 }
 
 }  // namespace tornelio::screens

@@ -25,10 +25,11 @@ QToolButton* WageArrow(Qt::ArrowType arrow, const QString& name, QWidget* parent
   button->setArrowType(arrow);
   button->setAccessibleName(name);
   button->setToolTip(name);
+  button->setFocusPolicy(Qt::StrongFocus);
   return button;
 }
 
-QLabel* SelectableLabel(const QString& text, QWidget* parent) {
+QLabel* ContractLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return label;
@@ -79,9 +80,9 @@ ContractScreen::ContractScreen(const World& w, int player, screens::CommandRunne
   lengths_->button(0)->setChecked(true);
 
   auto* form = new QFormLayout;
-  form->addRow(SelectableLabel(FromUtf8(model_.EndText()), this));
+  form->addRow(ContractLabel(FromUtf8(model_.EndText()), this));
   form->addRow(QStringLiteral("Salário atual:"),
-               SelectableLabel(FromUtf8(model_.CurrentWage()), this));
+               ContractLabel(FromUtf8(model_.CurrentWage()), this));
   auto* wageLabel = new QLabel(QStringLiteral("&Novo salário:"), this);
   wageLabel->setBuddy(wage_);
   form->addRow(wageLabel, wageRow);

@@ -15,13 +15,20 @@ namespace {
 
 constexpr int kQuestionCrestSize = 64;
 
-// The sheet's lines under the club's crest, with "Sim" and "Não".
+// The sheet's lines under the club's crest, with "Sim" and "Não": the club
+// in bold on top, the question apart at the bottom.
 QMessageBox* NewOfferBox(QWidget* parent, const std::string& dataDir, const World& w,
                          const screens::OfferSheet& sheet, std::string_view title) {
   QStringList lines;
   for (const std::string& line : sheet.lines)
-    lines << FromUtf8(line);
-  QMessageBox* box = NewQuestionBox(parent, lines.join('\n'), FromUtf8(title));
+    lines << FromUtf8(line).toHtmlEscaped();
+  if (!lines.isEmpty()) {
+    lines.first() = QStringLiteral("<b>%1</b><br>").arg(lines.first());
+    lines.last() = QStringLiteral("<br><b>%1</b>").arg(lines.last());
+  }
+  const QString text = lines.join(QStringLiteral("<br>"));
+  QMessageBox* box = NewQuestionBox(parent, text, FromUtf8(title));
+  box->setTextFormat(Qt::RichText);
   const QPixmap crest = CrestPixmap(w, sheet.club, dataDir);
   if (!crest.isNull())
     box->setIconPixmap(crest.scaled(kQuestionCrestSize, kQuestionCrestSize, Qt::KeepAspectRatio,
@@ -29,7 +36,7 @@ QMessageBox* NewOfferBox(QWidget* parent, const std::string& dataDir, const Worl
   return box;
 }
 
-bool Answer(QMessageBox* question) {
+bool AnswerOfferBox(QMessageBox* question) {
   std::unique_ptr<QMessageBox> box(question);
   box->exec();
   return box->clickedButton() == box->defaultButton();
@@ -51,12 +58,12 @@ QMessageBox* NewLoanRequestBox(QWidget* parent, const std::string& dataDir, cons
 
 bool AskPurchaseOffer(QWidget* parent, const std::string& dataDir, const World& w,
                       const PurchaseOffer& offer) {
-  return Answer(NewPurchaseOfferBox(parent, dataDir, w, offer));
+  return AnswerOfferBox(NewPurchaseOfferBox(parent, dataDir, w, offer));
 }
 
 bool AskLoanRequest(QWidget* parent, const std::string& dataDir, const World& w,
                     const LoanRequest& request) {
-  return Answer(NewLoanRequestBox(parent, dataDir, w, request));
+  return AnswerOfferBox(NewLoanRequestBox(parent, dataDir, w, request));
 }
 
 std::int64_t AskAuctionBid(QWidget* parent, const std::string& dataDir, const World& w,

@@ -26,21 +26,21 @@ namespace tornelio::ui {
 namespace {
 
 // The human club's squad after the first league day, strongest first.
-std::vector<int> HumanSquad(const World& w) {
+std::vector<int> ShotSquad(const World& w) {
   std::vector<int> squad = SquadOf(w, w.gs.humanClub);
   std::sort(squad.begin(), squad.end(),
             [&w](int a, int b) { return w.players[a].forca > w.players[b].forca; });
   return squad;
 }
 
-int OldestPlayer(const World& w) {
-  const std::vector<int> squad = HumanSquad(w);
+int ShotOldestPlayer(const World& w) {
+  const std::vector<int> squad = ShotSquad(w);
   return *std::max_element(squad.begin(), squad.end(),
                            [&w](int a, int b) { return w.players[a].idade < w.players[b].idade; });
 }
 
 // A club of the human club's league that a computer coach runs.
-int ComputerRival(const World& w) {
+int ShotRival(const World& w) {
   const int human = w.gs.humanClub;
   for (int c = 0; c < w.gs.numclubesliga; ++c)
     if (c != human && w.clubs[c].humano == 0 && w.clubs[c].divisao == w.clubs[human].divisao)
@@ -48,10 +48,10 @@ int ComputerRival(const World& w) {
   return human == 0 ? 1 : 0;
 }
 
-using MakeOnCopy = std::function<QWidget*(World&, const std::string&)>;
+using MakeSquadShot = std::function<QWidget*(World&, const std::string&)>;
 
 // Registers a screen built on a copy played to the first league results.
-void RegisterOnResults(const char* name, MakeOnCopy make) {
+void RegisterSquadShot(const char* name, MakeSquadShot make) {
   RegisterScreenshot(QString::fromUtf8(name), [make](ScreenshotEnv& env) -> QWidget* {
     if (env.world == nullptr) return nullptr;
     const std::string dataDir = env.dataDir.string();
@@ -63,17 +63,17 @@ void RegisterOnResults(const char* name, MakeOnCopy make) {
 }  // namespace
 
 void AddSquadScreenshots() {
-  RegisterOnResults("contrato", [](World& w, const std::string&) -> QWidget* {
-    return new ContractScreen(w, HumanSquad(w).front(), screens::DetachedRunner(w));
+  RegisterSquadShot("contrato", [](World& w, const std::string&) -> QWidget* {
+    return new ContractScreen(w, ShotSquad(w).front(), screens::DetachedRunner(w));
   });
-  RegisterOnResults("contrato_recusa", [](World& w, const std::string&) -> QWidget* {
-    return NewContractDemandBox(nullptr, MoneyToUnits(w.players[HumanSquad(w).front()].salario));
+  RegisterSquadShot("contrato_recusa", [](World& w, const std::string&) -> QWidget* {
+    return NewContractDemandBox(nullptr, MoneyToUnits(w.players[ShotSquad(w).front()].salario));
   });
-  RegisterOnResults("venda_jogador", [](World& w, const std::string& dataDir) -> QWidget* {
-    return new SellScreen(w, HumanSquad(w).front(), screens::DetachedRunner(w), dataDir);
+  RegisterSquadShot("venda_jogador", [](World& w, const std::string& dataDir) -> QWidget* {
+    return new SellScreen(w, ShotSquad(w).front(), screens::DetachedRunner(w), dataDir);
   });
-  RegisterOnResults("leilao_lance", [](World& w, const std::string& dataDir) -> QWidget* {
-    const int seller = ComputerRival(w);
+  RegisterSquadShot("leilao_lance", [](World& w, const std::string& dataDir) -> QWidget* {
+    const int seller = ShotRival(w);
     const int player = SquadOf(w, seller).front();
     const std::int64_t start = MoneyToUnits(w.players[player].passe) / 2;
     auto* screen = new AuctionScreen(w, screens::AuctionSheetOf(w, seller, player, start), dataDir);
@@ -81,29 +81,33 @@ void AddSquadScreenshots() {
     screen->bidField()->setText(QStringLiteral("1200"));
     return screen;
   });
-  RegisterOnResults("leilao_vendido", [](World& w, const std::string& dataDir) -> QWidget* {
-    const int player = HumanSquad(w).back();
-    const std::int64_t start = MoneyToUnits(w.players[player].passe) / 2;
-    const CommandResult sale = screens::DetachedRunner(w)(cmd::Auction{player, start});
-    AuctionResult result = sale.auction;
+  RegisterSquadShot("leilao_vendido", [](World& w, const std::string& dataDir) -> QWidget* {
+    // The end as a sale shows it; the copy's player stays where he is.
+    AuctionResult result;
+    result.seller = w.gs.humanClub;
+    result.player = ShotSquad(w).back();
+    result.startPrice = MoneyToUnits(w.players[result.player].passe) / 2;
+    result.buyer = ShotRival(w);
+    result.price = result.startPrice + 61'000;
+    result.message = SoldText(w, result.buyer, result.price);
     auto* screen = new AuctionScreen(
         w, screens::AuctionSheetOf(w, result.seller, result.player, result.startPrice), dataDir);
     screen->ShowEnd(screens::AuctionEndOf(result), -1);
     return screen;
   });
-  RegisterOnResults("proposta_compra", [](World& w, const std::string& dataDir) -> QWidget* {
-    const int player = HumanSquad(w).front();
+  RegisterSquadShot("proposta_compra", [](World& w, const std::string& dataDir) -> QWidget* {
+    const int player = ShotSquad(w).front();
     const std::int64_t price = MoneyToUnits(w.players[player].passe) * 5 / 4;
-    return NewPurchaseOfferBox(nullptr, dataDir, w, {player, ComputerRival(w), price});
+    return NewPurchaseOfferBox(nullptr, dataDir, w, {player, ShotRival(w), price});
   });
-  RegisterOnResults("proposta_emprestimo", [](World& w, const std::string& dataDir) -> QWidget* {
-    return NewLoanRequestBox(nullptr, dataDir, w, {HumanSquad(w).back(), ComputerRival(w)});
+  RegisterSquadShot("proposta_emprestimo", [](World& w, const std::string& dataDir) -> QWidget* {
+    return NewLoanRequestBox(nullptr, dataDir, w, {ShotSquad(w).back(), ShotRival(w)});
   });
-  RegisterOnResults("aposentadoria", [](World& w, const std::string&) -> QWidget* {
-    return new RetirementScreen(w, OldestPlayer(w), screens::DetachedRunner(w));
+  RegisterSquadShot("aposentadoria", [](World& w, const std::string&) -> QWidget* {
+    return new RetirementScreen(w, ShotOldestPlayer(w), screens::DetachedRunner(w));
   });
-  RegisterOnResults("escolher_numero", [](World& w, const std::string&) -> QWidget* {
-    const std::vector<int> squad = HumanSquad(w);
+  RegisterSquadShot("escolher_numero", [](World& w, const std::string&) -> QWidget* {
+    const std::vector<int> squad = ShotSquad(w);
     const screens::CommandRunner run = screens::DetachedRunner(w);
     for (std::size_t i = 0; i < squad.size() && i < 11; ++i)
       run(cmd::ShirtNumber{squad[i], static_cast<int>(i) + 1});
