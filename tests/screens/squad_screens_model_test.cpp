@@ -225,6 +225,20 @@ TEST(RetirementModel, TheOwnPositionKeepsTheCharacteristicsAnotherDrawsNewOnes) 
   }
 }
 
+TEST(RetirementModel, TheYouthPlayerIsNeitherListedNorOfferedForLoan) {
+  World w = SellingWorld();
+  const int p = AddPlayer(w);
+  w.players[p].idade = 33;
+  w.players[p].avenda = 1;
+  w.players[p].preco = UnitsToMoney(90'000);
+  w.players[p].emprestimo = 1;
+  const int youth = RetirementModel(w, p, DetachedRunner(w)).Retire("Juninho", kMeioCampo);
+  ASSERT_GT(youth, p);
+  EXPECT_EQ(w.players[youth].avenda, 0);
+  EXPECT_EQ(w.players[youth].preco, 0);
+  EXPECT_EQ(w.players[youth].emprestimo, 0);
+}
+
 TEST(ShirtNumberModel, ANumberTakenFromAnotherPlayerAndNoNumber) {
   World w = SellingWorld();
   const int p = AddPlayer(w);

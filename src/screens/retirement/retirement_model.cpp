@@ -19,7 +19,13 @@ int RetirementModel::Retire(std::string_view name, int position) const {
   if (!CanRetire(name)) return -1;
   const int kept = position == Position() ? kKeepPosition : position;
   const CommandResult result = run_(cmd::Retire{player_, std::string(name), kept});
-  return result.ok ? result.index : -1;
+  if (!result.ok) return -1;
+  // The youth player starts afresh: neither listed for sale nor offered for
+  // loan as the retiring player may have been.
+  const tornelio::Player& youth = w_.players[result.index];
+  if (youth.avenda != 0) run_(cmd::RemoveFromSale{result.index});
+  if (youth.emprestimo == 1) run_(cmd::WithdrawLoanOffer{result.index});
+  return result.index;
 }
 
 }  // namespace tornelio::screens

@@ -35,8 +35,9 @@ class RetirementModel {
   static bool CanRetire(std::string_view name) { return !name.empty(); }
 
   // "Aposentar": the youth player keeps the retiring player's position and
-  // characteristics when `position` is his own. Returns the youth player,
-  // or -1 when nothing happened.
+  // characteristics when `position` is his own, but not his place on the
+  // sale list or among the players offered for loan. Returns the youth
+  // player, or -1 when nothing happened.
   int Retire(std::string_view name, int position) const;
 
  private:
