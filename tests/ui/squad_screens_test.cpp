@@ -21,6 +21,7 @@
 #include "ui/contract/contract_screen.h"
 #include "ui/contract/screen_club_decisions.h"
 #include "ui/game/main_screen.h"
+#include "ui/game/session_notices.h"
 #include "ui/game/squad_table.h"
 #include "ui/retirement/retirement_screen.h"
 #include "ui/selling/auction_screen.h"
@@ -276,6 +277,31 @@ TEST_F(SquadScreensTest, AnAuctionBidAboveTheCashIsRefusedAndTheNextTaken) {
 
   testing::OnModal<AuctionScreen>([](AuctionScreen* screen) { screen->reject(); });
   EXPECT_EQ(AskAuctionBid(main_.get(), ".", w(), turn), 0) << "closed without a bid";
+}
+
+// A computer club's auction reported by the session shows its end on the
+// auction screen, which closes by itself after its pause.
+TEST_F(SquadScreensTest, AnAuctionNoticeShowsItsEndAndClosesByItself) {
+  SessionNotice notice{.kind = SessionNotice::Kind::kAuction};
+  notice.auction.seller = club() == 0 ? 1 : 0;
+  notice.auction.player = SquadOf(w(), notice.auction.seller).front();
+  notice.auction.startPrice = 200'000;
+  notice.auction.buyer = club();
+  notice.auction.price = 250'000;
+  notice.auction.message = SoldText(w(), club(), 250'000);
+  QString end;
+  bool okShown = false;
+  testing::OnModal<AuctionScreen>([&](AuctionScreen* screen) {
+    end = screen->endLabel()->text();
+    okShown = screen->okButton()->isVisible();
+    screen->okButton()->click();
+  });
+  ShowNotice(notice, w(), ".", main_.get());
+  EXPECT_EQ(end, QString::fromStdString(notice.auction.message));
+  EXPECT_TRUE(okShown);
+
+  ShowAuctionEnd(main_.get(), ".", w(), notice.auction, 10);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "closed after the pause";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +65,11 @@ ContractScreen::ContractScreen(const World& w, int player, screens::CommandRunne
   auto* down = WageArrow(Qt::DownArrow, QStringLiteral("Diminuir salário"), this);
   connect(up, &QToolButton::clicked, this, [this] { Step(+1); });
   connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
+  // The arrow keys in the field step the wage as the arrows do.
+  new QShortcut(
+      QKeySequence(Qt::Key_Up), wage_, [this] { Step(+1); }, Qt::WidgetShortcut);
+  new QShortcut(
+      QKeySequence(Qt::Key_Down), wage_, [this] { Step(-1); }, Qt::WidgetShortcut);
   auto* wageRow = new QHBoxLayout;
   wageRow->addWidget(wage_, 1);
   wageRow->addWidget(up);
