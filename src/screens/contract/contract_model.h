@@ -23,7 +23,6 @@ class ContractModel {
  public:
   ContractModel(const World& w, int player, CommandRunner run);
 
-  int Player() const { return player_; }
   std::string PlayerName() const;
   // "Contrato termina em: dd/mm/yyyy" or "... expirado".
   std::string EndText() const;

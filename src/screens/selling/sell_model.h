@@ -27,7 +27,6 @@ class SellModel {
  public:
   SellModel(const World& w, int player, CommandRunner run);
 
-  int Player() const { return player_; }
   std::string PlayerName() const;
   // The player is listed already: the fixed price is the chosen option.
   bool Listed() const;
