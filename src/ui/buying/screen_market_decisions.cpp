@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/buying/market_boxes.h"
+#include "ui/selling/market_questions.h"
 
 namespace tornelio::ui {
 
@@ -16,19 +17,16 @@ QWidget* ScreenMarketDecisions::Over() const {
   return modal != nullptr ? modal : parent_();
 }
 
-// To be answered on the selling side's screens once they are merged in:
-// AcceptPurchaseOffer (AskPurchaseOffer), AcceptLoanRequest (AskLoanRequest)
-// and AuctionBid (AskAuctionBid), from ui/selling/market_questions.h.
 bool ScreenMarketDecisions::AcceptPurchaseOffer(const World& w, const PurchaseOffer& offer) {
-  return automatic_.AcceptPurchaseOffer(w, offer);
+  return AskPurchaseOffer(Over(), dataDir_.string(), w, offer);
 }
 
 bool ScreenMarketDecisions::AcceptLoanRequest(const World& w, const LoanRequest& request) {
-  return automatic_.AcceptLoanRequest(w, request);
+  return AskLoanRequest(Over(), dataDir_.string(), w, request);
 }
 
 std::int64_t ScreenMarketDecisions::AuctionBid(const World& w, const AuctionTurn& turn) {
-  return automatic_.AuctionBid(w, turn);
+  return AskAuctionBid(Over(), dataDir_.string(), w, turn);
 }
 
 // "Aceitar" or "Recusar"; closing the box declines.

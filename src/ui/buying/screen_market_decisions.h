@@ -1,7 +1,7 @@
 #pragma once
 // The market's questions asked on screen: the player's wage demand to the
-// buying coach, and the consent of another human coach whose player is
-// wanted.
+// buying coach, the consent of another human coach whose player is wanted,
+// a computer club's purchase offer and loan request, and the auction's bids.
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -27,8 +27,6 @@ class ScreenMarketDecisions final : public MarketDecisions {
 
   std::filesystem::path dataDir_;
   std::function<QWidget*()> parent_;
-  // Answers the questions of the selling side until their screens take over.
-  AutomaticMarketDecisions automatic_;
 };
 
 }  // namespace tornelio::ui

@@ -23,6 +23,7 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
       penaltyQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       ntQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       friendlyQuestions_([this] { return current_.data(); }),
+      clubQuestions_([this] { return current_.data(); }),
       marketQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       session_(*world_, Decisions()) {
   SetStandingsOpener([dataDir = folders_.dataDir](const World& w, QWidget* parent) {
@@ -30,9 +31,9 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
   });
 }
 
-// The career's, the national team's, the match's, the friendlies' and the
-// market's questions are asked on screen; the others, whose screens are not built
-// yet, are answered by the automatic coach.
+// The career's, the national team's, the match's, the friendlies', the
+// contracts' and the market's questions are asked on screen; the others,
+// whose screens are not built yet, are answered by the automatic coach.
 CoachDecisions GameWindow::Decisions() {
   CoachDecisions decisions = coach_.Decisions();
   decisions.career = &careerQuestions_;
@@ -40,6 +41,7 @@ CoachDecisions GameWindow::Decisions() {
   decisions.match = &matchQuestions_;
   decisions.penalties = &penaltyQuestions_;
   decisions.friendlies = &friendlyQuestions_;
+  decisions.club = &clubQuestions_;
   decisions.market = &marketQuestions_;
   return decisions;
 }

@@ -17,6 +17,7 @@
 #include "setup/world_setup.h"
 #include "ui/buying/screen_market_decisions.h"
 #include "ui/career/screen_career_decisions.h"
+#include "ui/contract/screen_club_decisions.h"
 #include "ui/friendlies/screen_friendly_decisions.h"
 #include "ui/match/match_day_screen.h"
 #include "ui/match/screen_decisions.h"
@@ -82,6 +83,7 @@ class GameWindow : public QObject {
   ScreenPenaltyDecisions penaltyQuestions_;
   ScreenNtDecisions ntQuestions_;
   ScreenFriendlyDecisions friendlyQuestions_;
+  ScreenClubDecisions clubQuestions_;
   ScreenMarketDecisions marketQuestions_;
   GameSession session_;
   QPointer<MainScreen> main_;

@@ -80,6 +80,7 @@ class MainScreen : public QWidget {
   void ShowSelection();
   void ShowHeadToHead();
   void ShowSquadMenu(const QPoint& at);
+  void RunSquadAction(screens::SquadAction action);
   void SortBy(int column);
   void ShowReferee();
   // The club view and the player search; the header and the squad follow
