@@ -1,6 +1,6 @@
 // Each configuration's seasons, played by the automatic coach for every
-// human coach, with the world's rules checked after every match day and
-// every competition checked fully played when its season ends.
+// human coach (a sacked one takes the next club that invites him), with the world's rules checked
+// after every match day and every competition checked fully played when its season ends.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -31,6 +31,20 @@ struct SoakRun {
   bool broken = false;
 };
 
+// The automatic coach's answers, except that a human coach without a club
+// (sacked) takes the first club that invites him, so his career goes on.
+class TakesAClubWhenSacked : public CareerDecisions {
+ public:
+  explicit TakesAClubWhenSacked(const World& w) : w_(w) {}
+  int ChooseInvitation(int coach, const std::array<int, kInvitationSlots>& clubs) override {
+    return w_.coaches[coach].clube < 0 && clubs[0] >= 0 ? 0 : -1;
+  }
+  bool ConfirmResignation(int) override { return false; }
+
+ private:
+  const World& w_;
+};
+
 // One match day's checks; false when something broke.
 bool CheckMatchDay(const World& w, int days) {
   const std::string day = FormatDate(Today(w)) + " fase " + std::to_string(w.gs.phase);
@@ -44,7 +58,10 @@ bool CheckMatchDay(const World& w, int days) {
 
 SoakRun Play(World& w, int seasons) {
   AutomaticCoach coach;
-  GameSession session(w, coach.Decisions());
+  TakesAClubWhenSacked career(w);
+  CoachDecisions decisions = coach.Decisions();
+  decisions.career = &career;
+  GameSession session(w, decisions);
   session.Begin(FirstScreen{});
   SoakRun run;
   std::vector<std::string> leftUnplayed;  // as the last match day left the season
