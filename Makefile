@@ -15,9 +15,14 @@ RELWITHDEBINFO_FLAGS = -O2 -g1 -DNDEBUG
 deps:
 	bash scripts/install-deps.sh
 
+# The test programs compile at -O1: they spend their time in the core, which
+# keeps -O2, and gcc takes about 40% less time over them.
+TEST_FLAGS ?= -O1
+
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELWITHDEBINFO_FLAGS)"
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELWITHDEBINFO_FLAGS)" \
+	  -DTORNELIO_TEST_FLAGS="$(TEST_FLAGS)"
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -67,8 +72,9 @@ fuzz: configure
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # (no benchmarks or tools the tests do not run). Instrumented, the build is
-# the slow part: -O1 for the core the tests drive, -O0 for the test programs
-# themselves, which take little of the run but about half the build at -O1.
+# the slow part: -Og for the core the tests drive (gcc takes twice as long
+# over instrumented code at -O1, for little faster tests), -O0 for the test
+# programs themselves, which take little of the run.
 # (clang builds faster, but the golden game comes out different under it.)
 # libstdc++ 12 frees std::stable_sort's buffer in a way AddressSanitizer
 # takes for a new/free mismatch, so that one check is off.
@@ -77,7 +83,7 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DTORNELIO_TEST_FLAGS=-O0 \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DTORNELIO_TEST_FLAGS=-O0 \
 	  -DTORNELIO_EXTRAS=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"

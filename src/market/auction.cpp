@@ -156,6 +156,9 @@ std::int64_t ComputerAuctionPrice(Rng& rng, std::int64_t price) {
 
 AuctionResult RunAuction(World& w, Auction a, MarketDecisions& decisions) {
   AuctionResult result;
+  result.seller = a.seller;
+  result.player = a.player;
+  result.startPrice = a.startPrice;
   TakeBids(w, a, result, decisions);
   if (HumanWinsOutright(w, a)) return Sell(w, a, std::move(result), a.bestBidder, a.bestBid);
   const double mood = a.mood == 0.0 ? kNeutralMood : a.mood;

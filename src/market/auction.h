@@ -29,6 +29,9 @@ struct Auction {
 };
 
 struct AuctionResult {
+  int seller = -1;  // the auction as it was offered, for the screen showing it
+  int player = 0;
+  std::int64_t startPrice = 0;
   int buyer = -1;  // -1 when unsold
   std::int64_t price = 0;
   std::string message;                // the sale or "Não houve compradores"

@@ -34,6 +34,7 @@
 #include "ui/rounds/round_screenshots.h"
 #include "ui/saved_games/load_screen.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/selling/squad_screenshots.h"
 #include "ui/stadium/stadium_screenshots.h"
 #include "ui/tables/table_screenshots.h"
 #include "ui/transfer_history/transfer_history_screenshots.h"
@@ -130,6 +131,7 @@ void RegisterAllScreenshots() {
   AddMailboxScreenshots();
   AddFriendliesScreenshots();
   AddTransferHistoryScreenshots();
+  AddSquadScreenshots();
 }
 
 }  // namespace tornelio::ui

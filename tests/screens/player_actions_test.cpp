@@ -98,6 +98,82 @@ TEST(PlayerActions, LoanChoiceAndSaleListThroughTheModel) {
   EXPECT_EQ(w.players[p].emprestimo, 0);
 }
 
+// A sale from the sell screen keeps "vender" off for the rest of the turn,
+// a new contract "vender" and "contrato", a retirement "aposentar"; in the
+// buttons and the popup menu alike, until the next turn.
+TEST(PlayerActions, TheTurnsOwnActionsLockTheirButtonsUntilTheNextTurn) {
+  struct Case {
+    const char* what;
+    void (*note)(MainScreenModel&, int youth);
+    bool sell, contract, retire;
+  };
+  const Case cases[] = {
+      {"sale", [](MainScreenModel& m, int) { m.NoteSale(); }, false, true, true},
+      {"contract", [](MainScreenModel& m, int) { m.NoteContract(); }, false, false, true},
+      {"retirement", [](MainScreenModel& m, int youth) { m.NoteRetirement(youth); }, true, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    World w = MainScreenWorld();
+    w.clubs[kHuman].numjogadores = 20;
+    w.clubs[kHuman].disponiveis = 20;
+    const int p = AddPlayer(w);
+    const int other = AddPlayer(w);
+    w.players[p].idade = w.players[other].idade = 32;
+    MainScreenModel model(w, DetachedRunner(w));
+    model.LoadTurn(kHuman);
+    model.Select(p);
+    ASSERT_TRUE(model.Buttons().sell && model.Buttons().contract && model.Buttons().retire);
+    c.note(model, other);
+    model.Select(other);
+    const PlayerButtons b = model.Buttons();
+    EXPECT_EQ(b.sell, c.sell) << c.what;
+    EXPECT_EQ(b.contract, c.contract) << c.what;
+    EXPECT_EQ(b.retire, c.retire) << c.what;
+    const SquadMenu menu = model.Menu();
+    EXPECT_EQ(Entry(menu, SquadAction::kSell).enabled, c.sell) << c.what;
+    EXPECT_EQ(Entry(menu, SquadAction::kProposeContract).enabled, c.contract) << c.what;
+    EXPECT_EQ(Entry(menu, SquadAction::kRetire).enabled, c.retire) << c.what;
+
+    model.LoadTurn(kHuman);
+    model.Select(other);
+    EXPECT_TRUE(model.Buttons().sell && model.Buttons().contract && model.Buttons().retire)
+        << c.what << ": a new turn";
+  }
+}
+
+TEST(PlayerActions, ARetirementSelectsTheYouthPlayer) {
+  World w = MainScreenWorld();
+  const int p = AddPlayer(w);
+  const int youth = AddPlayer(w);
+  MainScreenModel model(w, DetachedRunner(w));
+  model.LoadTurn(kHuman);
+  model.Select(p);
+  model.NoteRetirement(youth);
+  EXPECT_EQ(model.Selected(), youth);
+}
+
+// A borrowed player of 33 can be neither sold, renewed nor retired;
+// "Comprar jogador" needs cash covering his price, to the unit.
+TEST(PlayerActions, BorrowedPlayersLoanEntries) {
+  World w = MainScreenWorld();
+  w.clubs[kHuman].numjogadores = 20;
+  w.clubs[kHuman].disponiveis = 20;
+  const int p = AddPlayer(w);
+  w.players[p].emprestimo = 2;
+  w.players[p].idade = 33;
+  w.players[p].preco = UnitsToMoney(80'000);
+  w.clubs[kHuman].dinheiro = UnitsToMoney(79'999);
+  MainScreenModel model(w, DetachedRunner(w));
+  model.LoadTurn(kHuman);
+  model.Select(p);
+  const PlayerButtons b = model.Buttons();
+  EXPECT_FALSE(b.sell || b.contract || b.retire) << "a borrowed player";
+  EXPECT_FALSE(Entry(model.Menu(), SquadAction::kBuyLoaned).enabled);
+  w.clubs[kHuman].dinheiro = UnitsToMoney(80'000);
+  EXPECT_TRUE(Entry(model.Menu(), SquadAction::kBuyLoaned).enabled);
+}
+
 TEST(MainScreenModel, ClubColoursChangeOnlyWhenDifferent) {
   World w = MainScreenWorld();
   w.clubs[kHuman].corfundo = 0x0000FF;

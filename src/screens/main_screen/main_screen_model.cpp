@@ -10,6 +10,7 @@ void MainScreenModel::LoadTurn(int club) {
   club_ = club;
   selected_ = 0;
   order_ = SquadOrder::kLineup;
+  locks_ = {};
   tallies_ = CollectSeasonTallies(w_, club);
   RefreshRows();
 }
@@ -21,6 +22,10 @@ HeadToHeadPanel MainScreenModel::HeadToHead() const {
 }
 
 void MainScreenModel::RefreshRows() {
+  // A player who left the club (sold, lent back, retired) is no longer selected.
+  const bool left = selected_ > 0 && selected_ < static_cast<int>(w_.players.size()) &&
+                    w_.players[selected_].clube != club_;
+  if (left) selected_ = 0;
   rows_ = SquadGrid(w_, club_, tallies_, order_);
 }
 
@@ -45,6 +50,34 @@ void MainScreenModel::SetSelectedOfferedForLoan(bool offered) {
   } else {
     run_(cmd::WithdrawLoanOffer{selected_});
   }
+  RefreshRows();
+}
+
+void MainScreenModel::NoteSale() {
+  locks_.sold = true;
+  RefreshRows();
+}
+
+void MainScreenModel::NoteContract() {
+  locks_.contracted = true;
+  RefreshRows();
+}
+
+void MainScreenModel::NoteRetirement(int youth) {
+  locks_.retired = true;
+  selected_ = youth;
+  RefreshRows();
+}
+
+void MainScreenModel::EndSelectedLoan() {
+  if (!Menu()[static_cast<std::size_t>(SquadAction::kCancelLoan)].enabled) return;
+  run_(cmd::EndLoan{selected_});
+  RefreshRows();
+}
+
+void MainScreenModel::BuySelectedLoaned() {
+  if (!Menu()[static_cast<std::size_t>(SquadAction::kBuyLoaned)].enabled) return;
+  run_(cmd::BuyLoaned{selected_});
   RefreshRows();
 }
 

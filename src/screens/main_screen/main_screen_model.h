@@ -42,13 +42,24 @@ class MainScreenModel {
   void Select(int player) { selected_ = player; }
   int Selected() const { return selected_; }
   PlayerPanel Panel() const { return PlayerPanelOf(w_, selected_, tallies_); }
-  PlayerButtons Buttons() const { return PlayerButtonsOf(w_, club_, selected_); }
-  SquadMenu Menu() const { return SquadMenuOf(w_, club_, selected_); }
+  PlayerButtons Buttons() const { return PlayerButtonsOf(w_, club_, selected_, locks_); }
+  SquadMenu Menu() const { return SquadMenuOf(w_, club_, selected_, locks_); }
+
+  // What the turn's own screens did, each keeping some actions off until
+  // the next turn: a sale from the sell screen, a new contract, a
+  // retirement (whose youth player takes the selection).
+  const TurnLocks& Locks() const { return locks_; }
+  void NoteSale();
+  void NoteContract();
+  void NoteRetirement(int youth);
 
   // "Retirar da lista de venda" on the selected player.
   void RemoveSelectedFromSale();
   // "Pôr para empréstimo" / "Não pôr para empréstimo".
   void SetSelectedOfferedForLoan(bool offered);
+  // "Cancelar Empréstimo" / "Comprar jogador" on the selected borrowed player.
+  void EndSelectedLoan();
+  void BuySelectedLoaned();
 
   // "Cores do time" "OK": stores both colours; false when neither changed.
   bool SetColours(const Rgb& main, const Rgb& second);
@@ -59,6 +70,7 @@ class MainScreenModel {
   int club_ = -1;
   int selected_ = 0;
   SquadOrder order_ = SquadOrder::kLineup;
+  TurnLocks locks_;
   SeasonTallies tallies_;
   std::vector<SquadRow> rows_;
 };

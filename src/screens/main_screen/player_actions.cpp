@@ -14,21 +14,24 @@ bool Selected(const World& w, int player) {
 
 }  // namespace
 
-PlayerButtons PlayerButtonsOf(const World& w, int club, int player) {
+PlayerButtons PlayerButtonsOf(const World& w, int club, int player, const TurnLocks& locks) {
   if (!Selected(w, player)) return {};
   const Player& p = w.players[player];
-  return {CanSell(w, club, player), p.emprestimo != kBorrowed, CanRetire(p), p.avenda != 0};
+  return {CanSell(w, club, player) && !locks.sold && !locks.contracted,
+          p.emprestimo != kBorrowed && !locks.contracted, CanRetire(p) && !locks.retired,
+          p.avenda != 0};
 }
 
-SquadMenu SquadMenuOf(const World& w, int club, int player) {
+SquadMenu SquadMenuOf(const World& w, int club, int player, const TurnLocks& locks) {
   const bool selected = Selected(w, player);
   const Player* p = selected ? &w.players[player] : nullptr;
   const bool borrowed = p && p->emprestimo == kBorrowed;
   const bool offered = p && p->emprestimo == kOfferedForLoan;
+  const PlayerButtons buttons = PlayerButtonsOf(w, club, player, locks);
   return {{
-      {SquadAction::kProposeContract, "Propor contrato", true, selected && !borrowed},
-      {SquadAction::kSell, "Vender jogador", true, selected && CanSell(w, club, player)},
-      {SquadAction::kRetire, "Aposentar jogador", true, p && CanRetire(*p)},
+      {SquadAction::kProposeContract, "Propor contrato", true, buttons.contract},
+      {SquadAction::kSell, "Vender jogador", true, buttons.sell},
+      {SquadAction::kRetire, "Aposentar jogador", true, buttons.retire},
       {SquadAction::kChooseNumber, "Escolher número", true, selected},
       {SquadAction::kHistory, "Histórico do Jogador", true, selected},
       {SquadAction::kCancelLoan, "Cancelar Empréstimo", borrowed, borrowed},

@@ -16,8 +16,17 @@ struct PlayerButtons {
   bool removeFromSaleShown = false;  // "Retirar da lista de venda"
 };
 
+// What the coach already did in this turn: a sale from the sell screen
+// keeps "vender" off for the rest of the turn, a new contract "vender" and
+// "contrato", a retirement "aposentar".
+struct TurnLocks {
+  bool sold = false;
+  bool contracted = false;
+  bool retired = false;
+};
+
 // All off when no player is selected (`player` < 1).
-PlayerButtons PlayerButtonsOf(const World& w, int club, int player);
+PlayerButtons PlayerButtonsOf(const World& w, int club, int player, const TurnLocks& locks = {});
 
 enum class SquadAction {
   kProposeContract,
@@ -41,7 +50,8 @@ struct SquadMenuEntry {
 inline constexpr std::size_t kSquadMenuSize = 9;
 using SquadMenu = std::array<SquadMenuEntry, kSquadMenuSize>;
 
-// The popup menu of a grid row, in its fixed order.
-SquadMenu SquadMenuOf(const World& w, int club, int player);
+// The popup menu of a grid row, in its fixed order; its selling, contract
+// and retirement entries follow the buttons.
+SquadMenu SquadMenuOf(const World& w, int club, int player, const TurnLocks& locks = {});
 
 }  // namespace tornelio::screens

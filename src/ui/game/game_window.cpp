@@ -23,14 +23,15 @@ GameWindow::GameWindow(std::unique_ptr<World> world, GameFolders folders, QWidge
       penaltyQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       ntQuestions_(folders_.dataDir, [this] { return current_.data(); }),
       friendlyQuestions_([this] { return current_.data(); }),
+      clubQuestions_([this] { return current_.data(); }),
       session_(*world_, Decisions()) {
   SetStandingsOpener([dataDir = folders_.dataDir](const World& w, QWidget* parent) {
     OpenTableScreen(w, dataDir, parent);
   });
 }
 
-// The career's, the national team's, the match's and the friendlies'
-// questions are asked on screen; the others, whose screens are not built
+// The career's, the national team's, the match's, the friendlies' and the
+// contracts' questions are asked on screen; the others, whose screens are not built
 // yet, are answered by the automatic coach.
 CoachDecisions GameWindow::Decisions() {
   CoachDecisions decisions = coach_.Decisions();
@@ -39,6 +40,7 @@ CoachDecisions GameWindow::Decisions() {
   decisions.match = &matchQuestions_;
   decisions.penalties = &penaltyQuestions_;
   decisions.friendlies = &friendlyQuestions_;
+  decisions.club = &clubQuestions_;
   return decisions;
 }
 

@@ -16,6 +16,7 @@
 #include "screens/common/command_runner.h"
 #include "setup/world_setup.h"
 #include "ui/career/screen_career_decisions.h"
+#include "ui/contract/screen_club_decisions.h"
 #include "ui/friendlies/screen_friendly_decisions.h"
 #include "ui/match/match_day_screen.h"
 #include "ui/match/screen_decisions.h"
@@ -81,6 +82,7 @@ class GameWindow : public QObject {
   ScreenPenaltyDecisions penaltyQuestions_;
   ScreenNtDecisions ntQuestions_;
   ScreenFriendlyDecisions friendlyQuestions_;
+  ScreenClubDecisions clubQuestions_;
   GameSession session_;
   QPointer<MainScreen> main_;
   QPointer<NtScreen> nt_;

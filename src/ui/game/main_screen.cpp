@@ -24,6 +24,7 @@
 #include "ui/common/images.h"
 #include "ui/common/message_box.h"
 #include "ui/common/utf8_text.h"
+#include "ui/contract/contract_screen.h"
 #include "ui/finances/bank_loan_screen.h"
 #include "ui/finances/finances_screen.h"
 #include "ui/friendlies/friendlies_screen.h"
@@ -37,17 +38,18 @@
 #include "ui/match/referee_card.h"
 #include "ui/options/options_screen.h"
 #include "ui/player_history/player_history_screen.h"
+#include "ui/retirement/retirement_screen.h"
 #include "ui/rounds/round_screen.h"
 #include "ui/saved_games/save_as_screen.h"
 #include "ui/scorers/scorers_screen.h"
+#include "ui/selling/sell_screen.h"
+#include "ui/shirt_number/shirt_number_screen.h"
 #include "ui/stadium/stadium_screen.h"
 #include "ui/tables/table_screen.h"
 #include "ui/transfer_history/transfer_history_screen.h"
 
 namespace tornelio::ui {
 namespace {
-
-constexpr const char* kLaterHint = " (em breve)";
 
 QPushButton* PlayerButton(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -110,9 +112,12 @@ QWidget* MainScreen::BuildSquadSide() {
   contract_ = PlayerButton(QStringLiteral("contrato"), side);
   retire_ = PlayerButton(QStringLiteral("aposentar"), side);
   removeFromSale_ = PlayerButton(QStringLiteral("Retirar da lista de venda"), side);
-  // The sell, contract and retirement screens come later.
-  for (QPushButton* later : {sell_, contract_, retire_})
-    later->setToolTip(later->text() + QString::fromUtf8(kLaterHint));
+  connect(sell_, &QPushButton::clicked, this,
+          [this] { RunSquadAction(screens::SquadAction::kSell); });
+  connect(contract_, &QPushButton::clicked, this,
+          [this] { RunSquadAction(screens::SquadAction::kProposeContract); });
+  connect(retire_, &QPushButton::clicked, this,
+          [this] { RunSquadAction(screens::SquadAction::kRetire); });
 
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
     model_.Select(table_->PlayerAt(table_->currentRow()));
@@ -234,6 +239,9 @@ void MainScreen::RefreshGrid() {
 
 void MainScreen::ShowSelection() {
   const screens::PlayerButtons b = model_.Buttons();
+  sell_->setEnabled(b.sell);
+  contract_->setEnabled(b.contract);
+  retire_->setEnabled(b.retire);
   removeFromSale_->setVisible(b.removeFromSaleShown);
   removeFromSale_->setEnabled(b.removeFromSaleShown);
   if (model_.Selected() <= 0) return;
@@ -257,26 +265,54 @@ void MainScreen::ShowSquadMenu(const QPoint& at) {
   for (const screens::SquadMenuEntry& entry : model_.Menu()) {
     if (!entry.shown) continue;
     QAction* action = menu.addAction(FromUtf8(entry.text));
-    if (entry.action == screens::SquadAction::kHistory) {
-      action->setEnabled(entry.enabled);
-      const int player = model_.Selected();
-      connect(action, &QAction::triggered, this,
-              [this, player] { OpenPlayerHistory(w_, player, dataDir_, this); });
-      continue;
-    }
-    const bool loanChoice = entry.action == screens::SquadAction::kOfferForLoan ||
-                            entry.action == screens::SquadAction::kWithdrawLoanOffer;
-    // Only the loan choice and the history act here; the others' screens
-    // come later.
-    action->setEnabled(entry.enabled && loanChoice);
-    if (!loanChoice) continue;
-    const bool offer = entry.action == screens::SquadAction::kOfferForLoan;
-    connect(action, &QAction::triggered, this, [this, offer] {
-      model_.SetSelectedOfferedForLoan(offer);
-      RefreshGrid();
-    });
+    action->setEnabled(entry.enabled);
+    connect(action, &QAction::triggered, this,
+            [this, what = entry.action] { RunSquadAction(what); });
   }
   menu.exec(table_->viewport()->mapToGlobal(at));
+}
+
+// Each action on the selected player; the header's cash and the grid show
+// what it changed.
+void MainScreen::RunSquadAction(screens::SquadAction action) {
+  using screens::SquadAction;
+  const int player = model_.Selected();
+  if (player <= 0) return;
+  const screens::CommandRunner& run = model_.Runner();
+  switch (action) {
+    case SquadAction::kProposeContract:
+      if (model_.Buttons().contract && OpenContractScreen(w_, player, run, this))
+        model_.NoteContract();
+      break;
+    case SquadAction::kSell:
+      if (model_.Buttons().sell &&
+          OpenSellScreen(w_, player, run, dataDir_, this) == SellScreen::Outcome::kAuctioned)
+        model_.NoteSale();
+      break;
+    case SquadAction::kRetire:
+      if (!model_.Buttons().retire) return;
+      if (const int youth = OpenRetirementScreen(w_, player, run, this); youth >= 0)
+        model_.NoteRetirement(youth);
+      break;
+    case SquadAction::kChooseNumber:
+      OpenShirtNumberScreen(w_, player, run, this);
+      break;
+    case SquadAction::kHistory:
+      return OpenPlayerHistory(w_, player, dataDir_, this);
+    case SquadAction::kCancelLoan:
+      model_.EndSelectedLoan();
+      break;
+    case SquadAction::kBuyLoaned:
+      model_.BuySelectedLoaned();
+      break;
+    case SquadAction::kOfferForLoan:
+    case SquadAction::kWithdrawLoanOffer:
+      model_.SetSelectedOfferedForLoan(action == SquadAction::kOfferForLoan);
+      break;
+  }
+  model_.RefreshRows();
+  RefreshHeader();
+  RefreshGrid();
 }
 
 void MainScreen::SortBy(int column) {

@@ -79,6 +79,7 @@ class MainScreen : public QWidget {
   void ShowSelection();
   void ShowHeadToHead();
   void ShowSquadMenu(const QPoint& at);
+  void RunSquadAction(screens::SquadAction action);
   void SortBy(int column);
   void ShowReferee();
 

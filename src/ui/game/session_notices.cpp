@@ -4,6 +4,7 @@
 #include "ui/common/utf8_text.h"
 #include "ui/day/notice_screens.h"
 #include "ui/saved_games/save_as_screen.h"
+#include "ui/selling/auction_screen.h"
 
 namespace tornelio::ui {
 
@@ -15,6 +16,8 @@ void ShowNotice(const SessionNotice& notice, World& w, const std::filesystem::pa
       SaveCurrentGame(parent, w, dataDir);
       break;
     case Kind::kAuction:
+      ShowAuctionEnd(parent, dataDir, w, notice.auction);
+      break;
     case Kind::kMessage:
       Inform(parent, FromUtf8(notice.text));
       break;
