@@ -43,25 +43,31 @@ CHECK_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELWITHDEBINFO_FLAGS)"
 
 # Fuzzing (clang, libFuzzer): each reader of outside files runs for
-# FUZZ_SECONDS on its seed corpus; a crash or a broken contract fails. The
-# fuzz build holds only the readers and the layers below them.
+# FUZZ_SECONDS on its seed corpus (small real saves among them, written by
+# the seed program); a crash or a broken contract fails, and the input that
+# broke it is kept as $(FUZZ_BUILD)/<target>-crash-* (or -timeout-, -oom-)
+# and named. The fuzz targets see only the readers and the layers below
+# them; the seed program plays a small game, so it comes from the normal
+# build (the core is not built again under libFuzzer).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_RUNS ?= 2000000
 FUZZ_TARGETS = saved_game team_file settings
 FUZZ_LLVM ?= /usr/lib/llvm-16/bin
 
-fuzz: deps
+fuzz: configure
 	CC=$(FUZZ_LLVM)/clang CXX=$(FUZZ_LLVM)/clang++ \
 	  cmake -S . -B $(FUZZ_BUILD) $(CHECK_FLAGS) -DTORNELIO_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target tornelio-fuzz-seeds $(addsuffix _fuzz,$(FUZZ_TARGETS))
-	$(FUZZ_BUILD)/bin/tornelio-fuzz-seeds $(FUZZ_BUILD)/seeds
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	cmake --build $(BUILD) -j$(JOBS) --target tornelio-fuzz-seeds
+	$(BUILD)/bin/tornelio-fuzz-seeds $(FUZZ_BUILD)/seeds
 	export ASAN_SYMBOLIZER_PATH=$(FUZZ_LLVM)/llvm-symbolizer; \
 	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
 	  $(FUZZ_BUILD)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -runs=$(FUZZ_RUNS) \
 	    -timeout=10 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$${t}- \
-	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t || exit 1; \
+	    $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/seeds/$$t || \
+	    { echo "fuzz $$t: entrada guardada em" $$(ls -t $(FUZZ_BUILD)/$$t-* | head -1); exit 1; }; \
 	done
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer

@@ -6,6 +6,8 @@
 #include "files/saved_game_format.h"
 #include "files/settings.h"
 #include "files/team_file.h"
+#include "flow/headless_play.h"
+#include "setup/new_game.h"
 #include "world/countries.h"
 
 namespace tornelio::fuzz {
@@ -16,6 +18,11 @@ constexpr int kSeedPlayers = 16;  // a goalkeeper and fifteen others: valid for 
 constexpr byte kSeedLevel = 12;
 constexpr byte kFirstAge = 19;
 constexpr byte kOutfieldPositions = 4;
+// The smallest database a game accepts (a league needs 22 valid club
+// files), whose players pass the saved game's checks.
+constexpr int kSeedDatabaseClubs = 22;
+constexpr std::uint64_t kSeedGameSeed = 7;
+constexpr int kSeedDaysPlayed = 3;
 
 bool WriteBytes(const fs::path& file, std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -32,15 +39,15 @@ byte SeedPosition(int slot) {
   return slot == 0 ? 0 : static_cast<byte>(1 + slot % kOutfieldPositions);
 }
 
-ClubFile SeedClub() {
+ClubFile SeedClub(const std::string& name = "Semente", byte level = kSeedLevel) {
   ClubFile club = NewClubFile();
   ClubHeader& h = club.header;
   h.pais = kBrasil;
-  h.nivel = kSeedLevel;
-  h.nome.assignUtf8("Semente");
-  h.nomecompleto.assignUtf8("Semente Futebol Clube");
-  h.estadio.assignUtf8("Estádio da Semente");
-  h.arquivo.assignUtf8("semente");
+  h.nivel = level;
+  h.nome.assignUtf8(name);
+  h.nomecompleto.assignUtf8(name + " Futebol Clube");
+  h.estadio.assignUtf8("Estádio da " + name);
+  h.arquivo.assignUtf8(name);
   h.tecnico.assignUtf8("João Semente");
   h.estado = 1;
   h.reputacao = 50;
@@ -76,18 +83,51 @@ NationalTeamFile SeedNationalTeam() {
 }
 
 bool WriteTeamFiles(const fs::path& dir) {
-  return WriteClubFile(dir / "semente.t11", SeedClub()) &&
+  return WriteClubFile(dir / "Semente.t11", SeedClub()) &&
          WriteNationalTeamFile(dir / "29.s11", SeedNationalTeam());
 }
 
-// A whole saved game is large; its seeds are the header of a new game and
-// a file with every table empty, which the checks refuse.
-bool WriteSavedGames(const fs::path& dir) {
-  World w(0);
-  w.gs.saveVersion = kSaveVersion;
-  const std::string bytes = SerializeSavedGame(w);
+// A database of the fewest Brazilian clubs a league takes, under `dir`.
+bool WriteSeedDatabase(const fs::path& dir) {
+  fs::create_directories(dir / "teams");
+  for (int i = 1; i <= kSeedDatabaseClubs; ++i) {
+    const std::string name = "Semente " + std::to_string(i);
+    if (!WriteClubFile(dir / "teams" / (name + ".t11"),
+                       SeedClub(name, static_cast<byte>(1 + i % 20))))
+      return false;
+  }
+  return true;
+}
+
+// Real saves of a small game, so that the fuzzer starts from files the
+// checks accept: the new game on its first day and the same game a few
+// match days on. Beside them, the header of a new game and a file with
+// every table empty, which the checks refuse.
+bool WriteSavedGames(const fs::path& dir, const fs::path& scratch) {
+  if (!WriteSeedDatabase(scratch)) return false;
+  NewGameOptions options;
+  options.dataDir = scratch;
+  options.settingsFile = scratch / "tornelio.ini";
+  options.seed = kSeedGameSeed;
+  options.countries = {kBrasil};
+  options.competitions.cup = true;
+  options.coaches = {{"Ana Semente", "Semente 19"}};
+  NewGameResult game = BuildNewGame(options);
+  if (!game.world) return false;
+  World& w = *game.world;
+  const std::string created = SerializeSavedGame(w);
+  AutomaticCoach coach;
+  GameSession session(w, coach.Decisions());
+  session.Begin(game.first);
+  PlayHeadless(w, session, coach, {.days = kSeedDaysPlayed});
+
+  World empty(0);
+  empty.gs.saveVersion = kSaveVersion;
+  const std::string bytes = SerializeSavedGame(empty);
   const std::size_t header = sizeof(int32) + sizeof(GameState);
-  return WriteBytes(dir / "cabecalho.s11", std::string_view(bytes).substr(0, header)) &&
+  return WriteBytes(dir / "novo.s11", created) &&
+         WriteBytes(dir / "jogado.s11", SerializeSavedGame(w)) &&
+         WriteBytes(dir / "cabecalho.s11", std::string_view(bytes).substr(0, header)) &&
          WriteBytes(dir / "vazio.s11", bytes);
 }
 
@@ -127,8 +167,15 @@ bool WriteSeedCorpora(const fs::path& root) {
     fs::create_directories(dir, error);
     return dir;
   };
-  return WriteSavedGames(folder(kSavedGameCorpus)) && WriteTeamFiles(folder(kTeamFileCorpus)) &&
-         WriteSettings(folder(kSettingsCorpus));
+  // The small game's database is not a seed: it goes beside the corpora
+  // and is removed afterwards.
+  const fs::path scratch = folder("base-das-sementes");
+  const bool written = WriteSavedGames(folder(kSavedGameCorpus), scratch) &&
+                       WriteTeamFiles(folder(kTeamFileCorpus)) &&
+                       WriteSettings(folder(kSettingsCorpus));
+  std::error_code error;
+  fs::remove_all(scratch, error);
+  return written;
 }
 
 }  // namespace tornelio::fuzz

@@ -1,12 +1,11 @@
 #include "files/saved_game.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "files/saved_game_files.h"
 #include "files/saved_game_format.h"
+#include "files/whole_file.h"
 #include "world/calendar.h"
 #include "world/market_list.h"
 
@@ -25,42 +24,6 @@ bool IsTournamentDay(int phase) {
 const Club* ClubAt(const World& w, int32 index) {
   if (index < 0 || static_cast<std::size_t>(index) >= w.clubs.size()) return nullptr;
   return &w.clubs[index];
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return std::nullopt;
-  return bytes;
-}
-
-// Writes beside the target and renames over it, so the old file stays
-// whole until the new one is complete.
-bool WriteReplacing(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, file, error);
-  if (!error) return true;
-  std::filesystem::remove(temp, error);
-  return false;
 }
 
 }  // namespace
@@ -88,7 +51,7 @@ void WriteSaveDescriptions(World& w) {
 
 SaveOutcome SaveGameToFile(World& w, const std::filesystem::path& file) {
   WriteSaveDescriptions(w);
-  if (!WriteReplacing(file, SerializeSavedGame(w))) {
+  if (!ReplaceFileContents(file, SerializeSavedGame(w))) {
     return {false, std::string(kSaveFailedMessage)};
   }
   return {true, {}};

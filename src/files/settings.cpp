@@ -4,13 +4,13 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "files/settings_colours.h"
 #include "files/settings_ini.h"
 #include "files/settings_options.h"
+#include "files/whole_file.h"
 
 namespace tornelio {
 namespace fs = std::filesystem;
@@ -30,29 +30,17 @@ std::optional<int32> ParseInteger(std::string_view text) {
   return value;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The file's text; an unreadable file reads as an empty one.
+std::string FileText(const fs::path& path) {
+  return ReadWholeFile(path).value_or(std::string());
 }
 
 // Writes through a temporary file so that a failed write never leaves a
 // half-written settings file behind.
-void ReplaceFile(const fs::path& path, std::string_view text) {
+bool WriteText(const fs::path& path, std::string_view text) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  fs::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, ec);
-      return;
-    }
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) fs::remove(temporary, ec);
+  return ReplaceFileContents(path, text);
 }
 
 std::optional<std::string> Lookup(std::string_view text, std::string_view key) {
@@ -174,9 +162,9 @@ SettingsFile SettingsFile::ForProgram(const fs::path& programDir) {
 
 std::string SettingsFile::ReadText() const {
   std::error_code ec;
-  if (fs::exists(location_.file, ec)) return ReadWholeFile(location_.file);
+  if (fs::exists(location_.file, ec)) return FileText(location_.file);
   if (!location_.fallback.empty() && fs::exists(location_.fallback, ec)) {
-    return ReadWholeFile(location_.fallback);
+    return FileText(location_.fallback);
   }
   return {};
 }
@@ -194,9 +182,9 @@ std::string SettingsFile::ReadSetting(std::string_view key) const {
   return Lookup(ReadText(), key).value_or(std::string(kSettingNotFound));
 }
 
-void SettingsFile::WriteSetting(std::string_view key, std::string_view text) const {
-  if (!IsSafeToWrite(key, text)) return;
-  ReplaceFile(location_.file, IniWithValue(ReadText(), kSettingsSection, key, text));
+bool SettingsFile::WriteSetting(std::string_view key, std::string_view text) const {
+  if (!IsSafeToWrite(key, text)) return false;
+  return WriteText(location_.file, IniWithValue(ReadText(), kSettingsSection, key, text));
 }
 
 void LoadSettingsFromText(std::string_view text, GameState& gs) {

@@ -61,8 +61,9 @@ class SettingsFile {
   // The text of `key`, or "nofound" when the file or the key is absent.
   std::string ReadSetting(std::string_view key) const;
 
-  // Sets one key, keeping the rest of the file; a failure is ignored.
-  void WriteSetting(std::string_view key, std::string_view text) const;
+  // Sets one key, keeping the rest of the file; false when the file could
+  // not be written (the old one stays as it was). The game ignores it.
+  bool WriteSetting(std::string_view key, std::string_view text) const;
 
   // Reads every option into `gs`; missing or unreadable values get their
   // defaults.

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <span>
-#include <system_error>
+
+#include "files/whole_file.h"
 
 namespace tornelio {
 namespace {
@@ -43,24 +43,6 @@ void CopyOut(const char* source, T& record) {
 template <typename T>
 void CopyIn(char* target, const T& record) {
   std::memcpy(target, &record, sizeof(T));
-}
-
-// Writes the whole content under a temporary name beside the file and then
-// renames it over the file, so a failed write never replaces a good file.
-bool WriteReplacing(const std::filesystem::path& file, std::span<const char> content) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.close();
-  std::error_code error;
-  if (!out.fail()) std::filesystem::rename(temporary, file, error);
-  if (out.fail() || error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  return true;
 }
 
 struct SquadCounts {
@@ -169,14 +151,14 @@ bool WriteClubFile(const std::filesystem::path& file, const ClubFile& club) {
   CopyIn(bytes.data() + kMarkerSize, club.header);
   CopyIn(bytes.data() + kMarkerSize + sizeof(ClubHeader), kMarker);
   CopyIn(bytes.data() + kClubSquadOffset, club.squad);
-  return WriteReplacing(file, bytes);
+  return ReplaceFileContents(file, std::string_view(bytes.data(), bytes.size()));
 }
 
 bool WriteNationalTeamFile(const std::filesystem::path& file, const NationalTeamFile& team) {
   FileBytes<kNationalTeamFileSize> bytes;
   CopyIn(bytes.data(), kMarker);
   CopyIn(bytes.data() + kMarkerSize, team);
-  return WriteReplacing(file, bytes);
+  return ReplaceFileContents(file, std::string_view(bytes.data(), bytes.size()));
 }
 
 }  // namespace tornelio

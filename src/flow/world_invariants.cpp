@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -146,6 +147,37 @@ void CheckReferences(const World& w, Report& r) {
   }
 }
 
+// An amount at the edge of the int32 range is one the clamp of the accounts
+// cut: money was lost or made up.
+bool AtClamp(std::int64_t units) {
+  return units <= std::numeric_limits<int32>::min() || units >= std::numeric_limits<int32>::max();
+}
+
+void CheckMoney(const World& w, Report& r) {
+  for (std::size_t c = 0; c < w.clubs.size(); ++c) {
+    const std::int64_t cash = MoneyToUnits(w.clubs[c].dinheiro);
+    if (AtClamp(cash)) r.Add("clube {}: dinheiro {} no limite", c, cash);
+  }
+  for (std::size_t c = 0; c < w.clubAccounts.size(); ++c) {
+    const ClubAccount& a = w.clubAccounts[c];
+    if (a.wagebill < 0 || AtClamp(a.wagebill)) r.Add("clube {}: folha salarial {}", c, a.wagebill);
+    for (const int32 entry : {a.salaries, a.tickets, a.stadium, a.playersales, a.playerbuys,
+                              a.bankloan, a.prizes, a.interest, a.sponsorship, a.misc, a.fines}) {
+      if (AtClamp(entry)) r.Add("clube {}: conta no limite ({})", c, entry);
+    }
+  }
+}
+
+// Every human club can put eleven players with a goalkeeper on the pitch.
+void CheckHumanSquads(const World& w, Report& r) {
+  for (const int club : w.gs.humanClubs) {
+    if (club < 0 || static_cast<std::size_t>(club) >= w.clubs.size()) continue;
+    const Club& c = w.clubs[club];
+    if (c.numjogadores < kLineupSlots || c.porposicao[0] < 1)
+      r.Add("clube humano {}: {} jogadores, {} goleiros", club, c.numjogadores, c.porposicao[0]);
+  }
+}
+
 struct CounterRange {
   const char* name;
   int value;
@@ -184,6 +216,8 @@ std::vector<std::string> CheckWorldInvariants(const World& w) {
   CheckLineups(w, r);
   CheckReferences(w, r);
   CheckCounters(w, r);
+  CheckMoney(w, r);
+  CheckHumanSquads(w, r);
   return r.Take();
 }
 
@@ -196,6 +230,21 @@ std::vector<std::string> CheckDayPlayed(const World& w, int phase) {
     if (fx.homeClub < 0 || fx.awayClub < 0) continue;
     r.Add("jogo {} de hoje (competição {}) não jogado", f, phase);
   }
+  return r.Take();
+}
+
+std::vector<std::string> CheckSeasonPlayed(const World& w) {
+  constexpr std::size_t kLinesShown = 10;
+  Report r;
+  std::size_t unplayed = 0;
+  for (std::size_t f = 0; f < w.fixtures.size(); ++f) {
+    const Fixture& fx = w.fixtures[f];
+    if (fx.played || fx.homeClub < 0 || fx.awayClub < 0) continue;
+    if (++unplayed <= kLinesShown)
+      r.Add("jogo {} (competição {}, {}) não jogado na temporada", f, fx.competition,
+            FormatDate(fx.date));
+  }
+  if (unplayed > kLinesShown) r.Add("… {} jogos não jogados ao todo", unplayed);
   return r.Take();
 }
 

@@ -16,6 +16,10 @@ std::vector<std::string> CheckWorldInvariants(const World& w);
 // have both clubs and are still unplayed.
 std::vector<std::string> CheckDayPlayed(const World& w, int phase);
 
+// On the last match day of a season, before its roll-over: the fixtures with
+// both clubs still unplayed (the first ten, then their number).
+std::vector<std::string> CheckSeasonPlayed(const World& w);
+
 // Saves the world, loads the bytes into a fresh world and saves that again:
 // "" when both saves are the same bytes, else what differs.
 std::string CheckSaveRoundTrip(const World& w);

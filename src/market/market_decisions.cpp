@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "market/transfer_window.h"
+#include "world/player_rules.h"
 #include "world/squad.h"
 
 namespace tornelio {
@@ -10,12 +11,14 @@ namespace {
 
 constexpr double kLargestAcceptedRaise = 0.5;
 
-// A player the club can spare: no star, and his position keeps its minimum
-// without him.
+// A player the club can spare: no star, his position keeps its minimum
+// without him (two goalkeepers at least), and eleven available players stay.
 bool Spare(const World& w, int player) {
   const Player& p = w.players[player];
   if (p.estrela != 0 || p.clube < 0 || p.posicao < 0 || p.posicao >= kPositionCount) return false;
-  return w.clubs[p.clube].porposicao[p.posicao] > kMinPerPosition[p.posicao];
+  const Club& club = w.clubs[p.clube];
+  const bool keepsEleven = club.disponiveis > kLineupSlots || !IsAvailable(p, w.gs.phase, Today(w));
+  return club.porposicao[p.posicao] > kMinPerPosition[p.posicao] && keepsEleven;
 }
 
 bool FairSale(const World& w, const PurchaseOffer& offer) {
@@ -52,7 +55,8 @@ bool AutomaticMarketDecisions::AcceptOfferFromHuman(const World& w, const Purcha
 std::int64_t AutomaticMarketDecisions::AuctionBid(const World& w, const AuctionTurn& turn) {
   const Club& bidder = w.clubs[turn.bidder];
   const std::int64_t bid = std::max(turn.startPrice, turn.bestBid + 1);
-  const bool affordable = UnitsToMoney(bid) <= bidder.dinheiro;
+  // Compared in whole units, so that no bid overflows the cash's scale.
+  const bool affordable = bid <= bidder.dinheiro / kMoneyScale;
   const bool improves = w.players[turn.player].forca > AverageStrength(w, turn.bidder);
   return affordable && improves ? bid : 0;
 }

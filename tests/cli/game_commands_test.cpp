@@ -9,6 +9,7 @@
 #include "files/saved_game_format.h"
 #include "files/saved_game_test_world.h"
 #include "files/team_test_support.h"
+#include "flow/headless_play.h"
 
 namespace tornelio {
 namespace {
@@ -155,6 +156,29 @@ TEST_F(GameCommandsTest, PlayRecordsItsRunAndReplayChecksIt) {
   const testing::CliRun refused = RunTool({"replay", save, damaged});
   EXPECT_NE(refused.exitCode, 0);
   EXPECT_NE(refused.err.find("cabeçalho desconhecido"), std::string::npos) << refused.err;
+}
+
+// "play" on a file it saved itself goes on as one run of the same game
+// would, given the seed each run starts with.
+TEST_F(GameCommandsTest, PlayingOnASavedFileEqualsOneRunOfTheGame) {
+  const std::string middle = (*dir_ / "meio.s11").string();
+  const std::string end = (*dir_ / "fim.s11").string();
+  ASSERT_EQ(
+      RunTool({"play", Save().string(), "--days", "3", "--seed", "4", "--out", middle}).exitCode,
+      0);
+  ASSERT_EQ(RunTool({"play", middle, "--days", "2", "--seed", "9", "--out", end}).exitCode, 0);
+
+  World w(4);
+  ASSERT_TRUE(LoadGameFromFile(w, Save()).ok);
+  AutomaticCoach coach;
+  GameSession session(w, coach.Decisions());
+  session.BeginLoaded();
+  PlayHeadless(w, session, coach, {.days = 3});
+  w.rng = Rng(9);
+  PlayHeadless(w, session, coach, {.days = 2});
+  const std::string oneRun = (*dir_ / "uma-vez.s11").string();
+  ASSERT_TRUE(SaveGameToFile(w, oneRun).ok);
+  EXPECT_TRUE(testing::ReadBytes(end) == testing::ReadBytes(oneRun));
 }
 
 TEST_F(GameCommandsTest, TakenClubGivesTheGameMessage) {

@@ -8,6 +8,7 @@
 #include "editor/editor_texts.h"
 #include "editor/player_edits.h"
 #include "editor/team_edits.h"
+#include "files/whole_file.h"
 #include "setup/game_mode.h"
 
 namespace tornelio::editor::testing {
@@ -129,6 +130,24 @@ TEST_F(EditorFolder, AFailedWriteReportsItAndKeepsTheOldFileAndTheEditorCopy) {
   EXPECT_EQ(result.message, expected);
   EXPECT_EQ(ReadBytes(ClubPath(0)), before);
   EXPECT_EQ(std::memcmp(&database_.clubs[0], &copyBefore, sizeof(ClubFile)), 0);
+}
+
+// A disk that fills up part of the way through the write: the editor
+// reports it with its message and keeps both the file and its own copy.
+TEST_F(EditorFolder, ADiskFillingUpMidWriteReportsItAndKeepsTheOldFile) {
+  std::string expected(kWriteFailedStart);
+  expected.append("Alfa.t11").append(kWriteFailedEnd);
+  for (const std::size_t capacity : {std::size_t{0}, std::size_t{188}, kClubFileSize - 1}) {
+    SCOPED_TRACE(capacity);
+    const std::string before = ReadBytes(ClubPath(0));
+    const ClubFile copyBefore = database_.clubs[0];
+    DiskFullAfter full(capacity);
+    const EditResult result = DeletePlayer(database_, kAlfa, 3);
+    EXPECT_EQ(result.outcome, Outcome::kWriteFailed);
+    EXPECT_EQ(result.message, expected);
+    EXPECT_EQ(ReadBytes(ClubPath(0)), before);
+    EXPECT_EQ(std::memcmp(&database_.clubs[0], &copyBefore, sizeof(ClubFile)), 0);
+  }
 }
 
 TEST_F(EditorFolder, AFailedNationalTeamWriteKeepsTheOldFile) {

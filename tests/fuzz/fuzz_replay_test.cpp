@@ -108,7 +108,7 @@ class SeedCorpora : public ::testing::Test {
 // The seeds must get past the size checks and hold usable content, or the
 // fuzzer only explores refusals.
 TEST_F(SeedCorpora, HoldUsableFiles) {
-  const auto club = ParseClubFile(Seed(kTeamFileCorpus, "semente.t11"));
+  const auto club = ParseClubFile(Seed(kTeamFileCorpus, "Semente.t11"));
   ASSERT_TRUE(club);
   EXPECT_TRUE(UsableForLeague(club->header));
   EXPECT_EQ(club->header.valido, 1);
@@ -117,6 +117,14 @@ TEST_F(SeedCorpora, HoldUsableFiles) {
   ASSERT_TRUE(team);
   EXPECT_TRUE(UsableNationalTeam(*team));
   EXPECT_EQ(team->valido, 1);
+
+  for (const std::string_view save : {"novo.s11", "jogado.s11"}) {
+    SCOPED_TRACE(save);
+    World w = KnownWorld();
+    ASSERT_TRUE(LoadGameFromBytes(w, Seed(kSavedGameCorpus, save)).ok);
+    EXPECT_EQ(w.gs.humanClubCount, 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "base-das-sementes"));
 
   GameState header{};
   ASSERT_TRUE(ParseSavedGameState(Seed(kSavedGameCorpus, "cabecalho.s11"), header));

@@ -1,6 +1,9 @@
 // Each configuration's seasons, played by the automatic coach for every
-// human coach, with the world's rules checked after every match day.
+// human coach (a sacked one takes the next club that invites him), with the world's rules checked
+// after every match day and every competition checked fully played when its season ends.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "flow/headless_play.h"
 #include "flow/world_invariants.h"
@@ -18,41 +21,119 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// What the run saw: the clubs that had a human turn, the competitions
+// played, and the first broken day.
+struct SoakRun {
+  std::set<int> turnClubs;
+  std::set<int> phases;
+  int days = 0;
+  int seasons = 0;
+  bool broken = false;
+};
+
+// The automatic coach's answers, except that a human coach without a club
+// (sacked) takes the first club that invites him, so his career goes on.
+class TakesAClubWhenSacked : public CareerDecisions {
+ public:
+  explicit TakesAClubWhenSacked(const World& w) : w_(w) {}
+  int ChooseInvitation(int coach, const std::array<int, kInvitationSlots>& clubs) override {
+    return w_.coaches[coach].clube < 0 && clubs[0] >= 0 ? 0 : -1;
+  }
+  bool ConfirmResignation(int) override { return false; }
+
+ private:
+  const World& w_;
+};
+
+// One match day's checks; false when something broke.
+bool CheckMatchDay(const World& w, int days) {
+  const std::string day = FormatDate(Today(w)) + " fase " + std::to_string(w.gs.phase);
+  const auto unplayed = CheckDayPlayed(w, w.gs.phase);
+  const auto broken = CheckWorldInvariants(w);
+  EXPECT_TRUE(unplayed.empty()) << day << "\n" << Joined(unplayed);
+  EXPECT_TRUE(broken.empty()) << day << "\n" << Joined(broken);
+  if (days % kRoundTripEvery == 0) EXPECT_EQ(CheckSaveRoundTrip(w), "") << day;
+  return unplayed.empty() && broken.empty();
+}
+
+SoakRun Play(World& w, int seasons) {
+  AutomaticCoach coach;
+  TakesAClubWhenSacked career(w);
+  CoachDecisions decisions = coach.Decisions();
+  decisions.career = &career;
+  GameSession session(w, decisions);
+  session.Begin(FirstScreen{});
+  SoakRun run;
+  std::vector<std::string> leftUnplayed;  // as the last match day left the season
+  while (run.seasons < seasons && !run.broken) {
+    session.TakeNotices();
+    const int turnClub = w.gs.humanClub;
+    const int phase = w.gs.phase;
+    switch (PlayStep(w, session, coach)) {
+      case SessionStep::kMainScreen:
+        run.turnClubs.insert(turnClub);
+        break;
+      case SessionStep::kMatchDay:
+        run.phases.insert(phase);
+        run.broken = !CheckMatchDay(w, ++run.days);
+        leftUnplayed = CheckSeasonPlayed(w);
+        break;
+      case SessionStep::kRoundResults:
+        // The season just rolled over: its last match day had to finish it.
+        if (session.Step() == SessionStep::kSeasonSummary) {
+          EXPECT_TRUE(leftUnplayed.empty()) << "temporada " << w.gs.temporada - 1 << "\n"
+                                            << Joined(leftUnplayed);
+          run.broken = !leftUnplayed.empty();
+        }
+        break;
+      case SessionStep::kSeasonSummary:
+        ++run.seasons;
+        break;
+      default:
+        break;
+    }
+  }
+  return run;
+}
+
+// The first human coach left his first club and another club gave him
+// turns.
+void ExpectHiredElsewhere(const World& w, int firstClub, const SoakRun& run) {
+  const int coachId = w.gs.humanCoachIds[0];
+  std::set<int> hiredAt;
+  for (const CoachHire& hire : w.coachHires)
+    if (hire.coach == coachId && hire.club != firstClub) hiredAt.insert(hire.club);
+  ASSERT_FALSE(hiredAt.empty()) << "o técnico humano não foi contratado por outro clube";
+  for (int club : hiredAt)
+    EXPECT_TRUE(run.turnClubs.count(club)) << "o clube " << club << " não teve vez do técnico";
+}
+
 class SoakTest : public ::testing::TestWithParam<GameConfig> {};
 
 TEST_P(SoakTest, SeasonsKeepTheWorldSound) {
-  std::unique_ptr<World> world = NewGame(GetParam(), 11);
+  const GameConfig& config = GetParam();
+  std::unique_ptr<World> world = NewGame(config, 11);
   ASSERT_NE(world, nullptr);
   World& w = *world;
+  if (config.prepare) config.prepare(w);
   ASSERT_EQ(CheckWorldInvariants(w), std::vector<std::string>{});
+  const int firstClub = w.gs.humanClubs[0];
 
-  AutomaticCoach coach;
-  GameSession session(w, coach.Decisions());
-  session.Begin(FirstScreen{});
-  int failures = 0;
-  const PlayResult result =
-      PlayHeadless(w, session, coach, {.seasons = GetParam().seasons},
-                   [&](const World& world, const PlayResult& sofar, double) {
-                     const std::string day =
-                         FormatDate(Today(world)) + " fase " + std::to_string(world.gs.phase);
-                     const auto unplayed = CheckDayPlayed(world, world.gs.phase);
-                     const auto broken = CheckWorldInvariants(world);
-                     EXPECT_TRUE(unplayed.empty()) << day << "\n" << Joined(unplayed);
-                     EXPECT_TRUE(broken.empty()) << day << "\n" << Joined(broken);
-                     if (sofar.days % kRoundTripEvery == 0) {
-                       EXPECT_EQ(CheckSaveRoundTrip(world), "") << day;
-                     }
-                     if (!unplayed.empty() || !broken.empty()) ++failures;
-                     return failures == 0;  // the first broken day is the one to read
-                   });
-  ASSERT_EQ(failures, 0);
-  EXPECT_EQ(result.seasons, GetParam().seasons);
-  EXPECT_EQ(w.gs.temporada, 1 + GetParam().seasons);
-  EXPECT_GT(result.matches, 0);
+  const SoakRun run = Play(w, config.seasons);
+  ASSERT_FALSE(run.broken);
+  EXPECT_EQ(run.seasons, config.seasons);
+  EXPECT_EQ(w.gs.temporada, 1 + config.seasons);
+  EXPECT_GT(run.days, 0);
+  for (int code : config.reached)
+    EXPECT_TRUE(run.phases.count(code)) << "competição " << code << " nunca jogada";
+  if (config.sacksHumanCoach) ExpectHiredElsewhere(w, firstClub, run);
   EXPECT_EQ(CheckSaveRoundTrip(w), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Configurations, SoakTest, ::testing::ValuesIn(SoakConfigs()));
+INSTANTIATE_TEST_SUITE_P(Configurations, SoakTest, ::testing::ValuesIn(SoakConfigs()),
+                         [](const ::testing::TestParamInfo<GameConfig>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace tornelio::testing

@@ -8,6 +8,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "files/wave_file.h"
+
 namespace tornelio::ui {
 namespace {
 
@@ -43,7 +45,7 @@ void RegisterSounds(const QString& dataDir) {
   const QDir folder(QDir(dataDir).filePath(QStringLiteral("sons")));
   for (const SoundFile& sound : kSoundFiles) {
     const QFileInfo file(folder.filePath(QString::fromLatin1(sound.file)));
-    if (!file.isFile()) continue;
+    if (!file.isFile() || !IsPlayableWaveFile(file.absoluteFilePath().toStdString())) continue;
     auto* effect = new QSoundEffect(Registry());
     effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     Registry()->sounds.insert(QString::fromLatin1(sound.alias), effect);

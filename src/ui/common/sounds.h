@@ -1,12 +1,14 @@
 #pragma once
 // Sound cues, registered by name at start and played without waiting. A
-// missing file or audio device makes them silent.
+// missing, damaged or unplayable file or a missing audio device makes them
+// silent.
 
 #include <QString>
 
 namespace tornelio::ui {
 
-// Registers each cue file of "sons/" under `dataDir` that exists: "gol1.wav"
+// Registers each cue file of "sons/" under `dataDir` that exists and is a
+// playable wave (files/wave_file.h): "gol1.wav"
 // as "gol", and "goladv", "fimjogo", "penalty", "contusao", "intervalo",
 // "expulsao" under their own base names.
 void RegisterSounds(const QString& dataDir = QStringLiteral("."));
