@@ -137,16 +137,8 @@ ClubViewScreen::ClubViewScreen(const World& w, int club, screens::CommandRunner 
   columns->addLayout(listSide);
   columns->addLayout(right, 1);
 
-  auto* top = new QHBoxLayout;
-  auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(windowTitle()), this);
-  QFont big = heading->font();
-  big.setPointSize(big.pointSize() + 4);
-  heading->setFont(big);
-  top->addWidget(heading, 1);
-  top->addWidget(MakeCloseButton(this));
-
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
+  layout->addLayout(MakeTitleRow(this));
   layout->addLayout(columns, 1);
   layout->addLayout(bottom);
 

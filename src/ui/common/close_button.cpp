@@ -1,6 +1,7 @@
 #include "ui/common/close_button.h"
 
 #include <QDialog>
+#include <QLabel>
 
 namespace tornelio::ui {
 
@@ -12,6 +13,17 @@ QPushButton* MakeCloseButton(QWidget* dialog) {
   if (auto* d = qobject_cast<QDialog*>(dialog))
     QObject::connect(close, &QPushButton::clicked, d, &QDialog::reject);
   return close;
+}
+
+QHBoxLayout* MakeTitleRow(QWidget* dialog) {
+  auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(dialog->windowTitle()), dialog);
+  QFont big = heading->font();
+  big.setPointSize(big.pointSize() + 4);
+  heading->setFont(big);
+  auto* row = new QHBoxLayout;
+  row->addWidget(heading, 1);
+  row->addWidget(MakeCloseButton(dialog));
+  return row;
 }
 
 }  // namespace tornelio::ui

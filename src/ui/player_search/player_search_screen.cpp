@@ -150,16 +150,8 @@ PlayerSearchScreen::PlayerSearchScreen(const World& w, screens::CommandRunner ru
   found_->horizontalHeader()->setSectionsClickable(true);
   found_->horizontalHeaderItem(kValueColumn)->setToolTip(QStringLiteral("Ordenar pelo passe"));
 
-  auto* top = new QHBoxLayout;
-  auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(windowTitle()), this);
-  QFont big = heading->font();
-  big.setPointSize(big.pointSize() + 4);
-  heading->setFont(big);
-  top->addWidget(heading, 1);
-  top->addWidget(MakeCloseButton(this));
-
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
+  layout->addLayout(MakeTitleRow(this));
   layout->addLayout(filters);
   layout->addWidget(status_);
   layout->addWidget(found_, 1);
