@@ -11,6 +11,7 @@
 #include "files/saved_game_format.h"
 #include "files/saved_table_hashes.h"
 #include "flow/headless_play.h"
+#include "market/selling.h"
 #include "setup/new_game.h"
 #include "setup/new_game_support.h"
 #include "world/countries.h"
@@ -66,12 +67,18 @@ TEST_P(PlayOnLoadedTest, PlaysOnAsTheGameNeverSaved) {
   for (int step = 0; step < kMostSteps && keptSession.Step() != SessionStep::kMainScreen; ++step)
     PlayStep(kept, keptSession, keptCoach);
   ASSERT_EQ(keptSession.Step(), SessionStep::kMainScreen) << "no human turn to save on";
+  // The turn's start events run as soon as the screen shows, before the
+  // coach can save.
+  keptSession.RunTurnStart();
   const long long matchesBefore = keptSession.MatchesPlayed();
   const std::string saved = SerializeSavedGame(kept);
 
   // The game never saved goes on from the same generator state the loaded
-  // one starts with.
+  // one starts with. Loading opens the main screen again, which draws the
+  // day's market mood (a draw no saved game keeps): the game never saved
+  // draws it too.
   kept.rng = Rng(kSeedAtSave);
+  MarketMood(kept.rng);
   const PlayResult keptRun = PlayHeadless(kept, keptSession, keptCoach, {.days = c.daysAfter});
 
   World loaded(kSeedAtSave);
