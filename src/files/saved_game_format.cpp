@@ -84,8 +84,9 @@ struct TableReader {
 };
 
 bool ReadHeader(ByteReader& in, GameState& gs) {
-  int32 marker = 0;  // always 1, not checked
-  return in.ReadInt32(marker) && in.Read(&gs, sizeof gs);
+  // Always 1: a file with another marker would not save back the same.
+  int32 marker = 0;
+  return in.ReadInt32(marker) && marker == kSaveMarker && in.Read(&gs, sizeof gs);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(SavedGameTest, RefusedFilesLeaveTheWorldUntouched) {
 }
 
 // Damage to the count words themselves, at their place in the file.
-TEST_F(SavedGameTest, DamagedCountWordsAreRefused) {
+TEST_F(SavedGameTest, DamagedMarkerAndCountWordsAreRefused) {
   const World w = MakeTestWorld();
   const std::string good = SerializeSavedGame(w);
   const std::size_t playersWord = 4 + sizeof(GameState);
@@ -155,6 +155,7 @@ TEST_F(SavedGameTest, DamagedCountWordsAreRefused) {
     std::size_t offset;
     int32 value;
   } cases[] = {
+      {"marker 0 instead of 1", 0, 0},
       {"negative player count", playersWord, -1},
       {"player count beyond the file", playersWord, 0x7FFFFFFF},
       {"club count beyond the file", clubsWord, 100000},
