@@ -129,7 +129,7 @@ TEST_F(EditorFolder, AFailedWriteReportsItAndKeepsTheOldFileAndTheEditorCopy) {
   expected.append("Alfa.t11").append(kWriteFailedEnd);
   EXPECT_EQ(result.message, expected);
   EXPECT_EQ(ReadBytes(ClubPath(0)), before);
-  EXPECT_EQ(std::memcmp(&database_.clubs[0], &copyBefore, sizeof(ClubFile)), 0);
+  EXPECT_TRUE(SameClubFile(database_.clubs[0], copyBefore));
 }
 
 // A disk that fills up part of the way through the write: the editor
@@ -146,7 +146,7 @@ TEST_F(EditorFolder, ADiskFillingUpMidWriteReportsItAndKeepsTheOldFile) {
     EXPECT_EQ(result.outcome, Outcome::kWriteFailed);
     EXPECT_EQ(result.message, expected);
     EXPECT_EQ(ReadBytes(ClubPath(0)), before);
-    EXPECT_EQ(std::memcmp(&database_.clubs[0], &copyBefore, sizeof(ClubFile)), 0);
+    EXPECT_TRUE(SameClubFile(database_.clubs[0], copyBefore));
   }
 }
 
@@ -185,7 +185,7 @@ TEST_F(EditorFolder, EveryWrittenFileReadsBackWithTheEditorsFields) {
     ASSERT_TRUE(read);
     ClubFile expected = database_.clubs[club];
     expected.header.arquivo = read->header.arquivo;  // not part of the reader's contract
-    EXPECT_EQ(std::memcmp(&*read, &expected, sizeof(ClubFile)), 0) << club;
+    EXPECT_TRUE(SameClubFile(*read, expected)) << club;
   }
   const auto team = ReadNationalTeamFile(NationalTeamFilePath(folder_.path(), kBrasil));
   ASSERT_TRUE(team);

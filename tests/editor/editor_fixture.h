@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "editor/editor_database.h"
@@ -40,6 +41,14 @@ inline ClubFile FixtureClub(std::string_view name, int outfield) {
   club.header.estadio.assignUtf8("Estádio");
   FillSquad(club, outfield);
   return club;
+}
+
+// Field-by-field equality of two club files. ClubFile itself ends in three
+// bytes of alignment padding that no copy or read has to keep, so one
+// memcmp over the whole struct compares garbage.
+inline bool SameClubFile(const ClubFile& a, const ClubFile& b) {
+  return std::memcmp(&a.header, &b.header, sizeof(ClubHeader)) == 0 &&
+         std::memcmp(&a.squad, &b.squad, sizeof(ClubSquad)) == 0;
 }
 
 class EditorFolder : public ::testing::Test {
