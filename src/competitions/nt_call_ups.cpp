@@ -6,6 +6,7 @@
 
 #include "competitions/nt_tournament.h"
 #include "market/player_value.h"
+#include "world/player_resets.h"
 #include "world/player_rules.h"
 #include "world/player_tables.h"
 #include "world/squad.h"
@@ -112,8 +113,7 @@ void CallUpComputerSquads(World& w, Date today) {
       CallUpSquad(w, team);
     }
   }
-  for (Player& p : w.players)
-    p.energia = kFullEnergy;
+  RestoreEveryonesEnergy(w);
   w.gs.ntCallUpsDone = 1;
 }
 

@@ -178,8 +178,8 @@ void CreditInjury(MatchDay& day, const Match& match, int player) {
 
 void ServeSuspensions(World& world, int code) {
   if (!IsCompetitionCode(code)) return;
-  for (Player& p : world.players) {
-    if (p.clube < 0) continue;
+  for (int i : world.rosters.WithClub(world.players)) {
+    Player& p = world.players[i];
     if (p.suspensao[code] > 0) --p.suspensao[code];
     if (p.amarelos[code] > 2) p.amarelos[code] = 0;
   }

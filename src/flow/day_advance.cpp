@@ -21,6 +21,7 @@
 #include "world/calendar.h"
 #include "world/competition_shape.h"
 #include "world/event_codes.h"
+#include "world/player_resets.h"
 #include "world/player_rules.h"
 
 namespace tornelio {
@@ -34,17 +35,12 @@ int CurrentCode(const World& w) {
   return w.calendar[w.gs.currentDay - 1].eventCode;
 }
 
-void RestoreEnergy(World& w) {
-  for (Player& p : w.players)
-    p.energia = kFullEnergy;
-}
-
 // The next event day's code; a hidden day does its work and is passed over.
 int MoveToNextEventDay(World& w) {
   NextEventDay(w);
   int code = CurrentCode(w);
   if (code >= kHiddenDays) {
-    if (code == kEvRestore) RestoreEnergy(w);
+    if (code == kEvRestore) RestoreEveryonesEnergy(w);
     NextEventDay(w);
     code = CurrentCode(w);
   }
@@ -77,17 +73,16 @@ void ClosePreviousDay(World& w, int previous, Date played, const DayMarks& marks
 }
 
 void ClearMatchDay(World& w) {
-  for (Player& p : w.players)
-    p.jogou = p.emcampo = 0;
+  ClearMatchFlags(w);
   w.matchLineups.clear();
   w.jogos.clear();
 }
 
 void RevaluePlayersOnce(World& w) {
   if (w.gs.playersRevalued || w.gs.leagueRound != 1 || w.gs.leagueTurn != 2) return;
-  for (std::size_t i = 1; i < w.players.size(); ++i) {
+  for (int i : w.rosters.WithClub(w.players)) {
     Player& p = w.players[i];
-    if (p.clube >= 0) p.passe = UnitsToMoney(PlayerValue(w, p));
+    p.passe = UnitsToMoney(PlayerValue(w, p));
   }
   w.gs.playersRevalued = 1;
 }

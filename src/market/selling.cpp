@@ -137,9 +137,10 @@ int ListedSaleThreshold(std::int64_t price, std::int64_t value) {
 int SellListedPlayers(World& w) {
   const int club = w.gs.humanClub;
   int sold = 0;
-  for (std::size_t i = 1; i < w.players.size(); ++i) {
+  // A copy: a sale changes the squad.
+  for (const int i : SquadOf(w, club)) {
     const Player& p = w.players[i];
-    if (p.clube != club || p.avenda == 0) continue;
+    if (p.avenda == 0) continue;
     const int threshold = ListedSaleThreshold(MoneyToUnits(p.preco), MoneyToUnits(p.passe));
     if (threshold >= 0 && w.rng.Random(100) <= threshold) continue;
     const int league = FindCountryLeague(w, w.clubs[club].pais);
@@ -147,8 +148,7 @@ int SellListedPlayers(World& w) {
     const int division = BuyerDivision(w.clubs[club], w.countryLeagues[league]);
     const int buyer = FindListedBuyer(w, league, division);
     if (buyer < 0) continue;
-    SellToComputerClub(w, static_cast<int>(i), buyer, FineRule::kApply, NewsRule::kNotify,
-                       MoneyToUnits(p.preco));
+    SellToComputerClub(w, i, buyer, FineRule::kApply, NewsRule::kNotify, MoneyToUnits(p.preco));
     ++sold;
   }
   return sold;

@@ -139,9 +139,9 @@ void DevelopOld(World& w, int player) {
 }
 
 void DevelopPlayers(World& w, bool leagueOnly) {
-  for (int i = 1; i < static_cast<int>(w.players.size()); ++i) {
+  for (int i : w.rosters.WithClub(w.players)) {
     const Player& p = w.players[i];
-    if (p.clube < 0 || p.clube >= w.gs.numclubesliga) continue;
+    if (p.clube >= w.gs.numclubesliga) continue;
     if (leagueOnly && w.clubs[p.clube].divisao < 1) continue;
     if (p.idade > 31) {
       DevelopOld(w, i);

@@ -6,6 +6,7 @@
 #include "engine/match_engine.h"
 #include "engine/rating.h"
 #include "world/money.h"
+#include "world/player_resets.h"
 #include "world/player_rules.h"
 #include "world/player_tables.h"
 #include "world/squad.h"
@@ -254,12 +255,7 @@ void PrepareDayLineups(World& w, int phase) {
     BuildComputerLineup(w, club);
     RandomTactics(w, club);
   }
-  for (std::size_t i = 1; i < w.players.size(); ++i) {
-    Player& p = w.players[i];
-    p.forca = std::clamp(p.forca, 1, 100);
-    p.idade = std::clamp(p.idade, 16, 70);
-    p.recemchegado = 0;
-  }
+  KeepPlayersInBounds(w);
   ServeSuspensions(w, phase);
 }
 

@@ -4,9 +4,9 @@ namespace tornelio {
 
 void RebuildMarketList(World& w) {
   w.marketList.clear();
-  for (std::size_t i = 1; i < w.players.size(); ++i) {
+  for (int i : w.rosters.WithClub(w.players)) {
     const Player& p = w.players[i];
-    if (p.avenda == 0 || p.clube < 0 || !IsLeagueOrExtraClub(w, p.clube)) continue;
+    if (p.avenda == 0 || !IsLeagueOrExtraClub(w, p.clube)) continue;
     w.marketList.push_back({static_cast<int32>(i), p.clube, 1});
   }
 }

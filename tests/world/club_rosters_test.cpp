@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "world/player_resets.h"
+#include "world/player_rules.h"
 #include "world/world.h"
 
 namespace tornelio {
@@ -74,6 +76,90 @@ TEST(ClubRosters, AllHasOneListPerClub) {
   ASSERT_GE(all.size(), 5u);
   EXPECT_EQ(all[0], (Roster{1, 3}));
   EXPECT_TRUE(all[4].empty());
+}
+
+TEST(ClubRosters, WithClubFollowsPlayersWhoLeaveSignOrAreAppended) {
+  World w = SmallWorld();
+  EXPECT_EQ(w.rosters.WithClub(w.players), (Roster{1, 2, 3, 4, 5}));
+  SetPlayerClub(w, 2, -1);
+  SetPlayerClub(w, 6, 0);
+  SetPlayerClub(w, 3, 1);  // a move between clubs keeps him in the list
+  const int youth = AddPlayer(w, 2);
+  EXPECT_EQ(w.rosters.WithClub(w.players), (Roster{1, 3, 4, 5, 6, youth}));
+}
+
+// What the resets leave must be what a pass over every player leaves, while
+// players leave and rejoin clubs between them: a player without a club is
+// skipped only once nothing the reset sets can differ.
+void ResetEveryPlayer(World& w, PlayerReset reset) {
+  for (std::size_t i = 0; i < w.players.size(); ++i) {
+    Player& p = w.players[i];
+    if (reset == PlayerReset::kEnergy) p.energia = kFullEnergy;
+    if (reset == PlayerReset::kMatchFlags) p.jogou = p.emcampo = 0;
+    if (reset == PlayerReset::kLineupBounds && i > 0) {
+      p.forca = std::clamp(p.forca, 1, 100);
+      p.idade = std::clamp(p.idade, 16, 70);
+      p.recemchegado = 0;
+    }
+  }
+}
+
+void ApplyReset(World& w, PlayerReset reset) {
+  if (reset == PlayerReset::kEnergy) RestoreEveryonesEnergy(w);
+  if (reset == PlayerReset::kMatchFlags) ClearMatchFlags(w);
+  if (reset == PlayerReset::kLineupBounds) KeepPlayersInBounds(w);
+}
+
+// A match day's leftovers on the players with a club (and on the
+// placeholder, which the energy and flag resets have always covered); a
+// player who then leaves keeps them.
+void Dirty(World& w) {
+  for (std::size_t i = 0; i < w.players.size(); ++i) {
+    Player& p = w.players[i];
+    if (i > 0 && p.clube < 0) continue;
+    p.energia = 40;
+    p.jogou = p.emcampo = p.recemchegado = 1;
+    p.forca = 120;
+    p.idade = 80;
+  }
+}
+
+struct ResetStep {
+  int player;  // 0: no move
+  int club;
+  PlayerReset reset;
+  bool dirty;  // match-day leftovers on everyone before the step
+};
+
+TEST(ClubRosters, ResetsLeaveWhatAPassOverEveryPlayerLeaves) {
+  using enum PlayerReset;
+  const ResetStep steps[] = {
+      {0, 0, kEnergy, true},        {2, -1, kMatchFlags, false}, {0, 0, kEnergy, true},
+      {0, 0, kLineupBounds, false}, {0, 0, kMatchFlags, false},  {2, 1, kEnergy, true},
+      {2, -1, kLineupBounds, true}, {4, -1, kEnergy, false},     {0, 0, kMatchFlags, true},
+      {6, 2, kLineupBounds, false}, {0, 0, kEnergy, false},      {0, 0, kMatchFlags, false},
+  };
+  World fast = SmallWorld();
+  World every = SmallWorld();
+  for (const ResetStep& step : steps) {
+    for (World* w : {&fast, &every}) {
+      if (step.dirty) Dirty(*w);
+      if (step.player > 0) SetPlayerClub(*w, step.player, step.club);
+    }
+    ApplyReset(fast, step.reset);
+    ResetEveryPlayer(every, step.reset);
+    for (std::size_t i = 0; i < fast.players.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Player& a = fast.players[i];
+      const Player& b = every.players[i];
+      EXPECT_EQ(a.energia, b.energia);
+      EXPECT_EQ(a.jogou, b.jogou);
+      EXPECT_EQ(a.emcampo, b.emcampo);
+      EXPECT_EQ(a.recemchegado, b.recemchegado);
+      EXPECT_EQ(a.forca, b.forca);
+      EXPECT_EQ(a.idade, b.idade);
+    }
+  }
 }
 
 }  // namespace
