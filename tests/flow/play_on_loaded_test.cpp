@@ -52,15 +52,41 @@ std::vector<std::string> DifferentParts(const World& a, const World& b) {
   return parts;
 }
 
+// A game played up to the case's save point.
+struct PlayedGame {
+  NewGameResult created;
+  std::unique_ptr<AutomaticCoach> coach = std::make_unique<AutomaticCoach>();
+  std::unique_ptr<GameSession> session;
+};
+
+PlayedGame PlayUpToSave(const TestDatabase& db, const PlayOnCase& c, std::uint64_t seed) {
+  PlayedGame game{BuildNewGame(db.OneCountryGame(kBrasil, seed, c.coaches))};
+  if (!game.created.world) return game;
+  game.session = std::make_unique<GameSession>(*game.created.world, game.coach->Decisions());
+  game.session->Begin(game.created.first);
+  PlayHeadless(*game.created.world, *game.session, *game.coach, c.beforeSave);
+  return game;
+}
+
+// A whole season may cost the first coach his job; which seeds do depends
+// on every draw of the season, so the first seed that keeps him is taken.
+PlayedGame PlayUpToSaveWithTheCoachInAJob(const TestDatabase& db, const PlayOnCase& c) {
+  constexpr std::uint64_t kFirstSeed = 3;
+  constexpr std::uint64_t kSeedsTried = 20;
+  for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kSeedsTried; ++seed) {
+    PlayedGame game = PlayUpToSave(db, c, seed);
+    if (!game.created.world || game.created.world->gs.humanClubs[0] >= 0) return game;
+  }
+  return {};
+}
+
 TEST_P(PlayOnLoadedTest, PlaysOnAsTheGameNeverSaved) {
   const PlayOnCase& c = GetParam();
-  NewGameResult created = BuildNewGame(db_->OneCountryGame(kBrasil, 3, c.coaches));
-  ASSERT_TRUE(created.world) << created.error;
-  World& kept = *created.world;
-  AutomaticCoach keptCoach;
-  GameSession keptSession(kept, keptCoach.Decisions());
-  keptSession.Begin(created.first);
-  PlayHeadless(kept, keptSession, keptCoach, c.beforeSave);
+  PlayedGame game = PlayUpToSaveWithTheCoachInAJob(*db_, c);
+  ASSERT_TRUE(game.created.world) << game.created.error;
+  World& kept = *game.created.world;
+  AutomaticCoach& keptCoach = *game.coach;
+  GameSession& keptSession = *game.session;
   // A game is saved on a human turn: a match day without one has drawn its
   // results when it opened.
   constexpr int kMostSteps = 400;
@@ -100,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
     SavedOn, PlayOnLoadedTest,
     ::testing::Values(
         PlayOnCase{"UmTecnicoNoInicio", {{"Ana", "Bra 19"}}, {.days = 2}, 4},
-        PlayOnCase{"DoisTecnicosNoMeio", {{"Ana", "Bra 19"}, {"Bia", "Bra 18"}}, {.days = 12}, 4}),
+        PlayOnCase{"DoisTecnicosNoMeio", {{"Ana", "Bra 19"}, {"Bia", "Bra 18"}}, {.days = 12}, 4},
+        // The new season's first turn, after the roll-over's retirements,
+        // youth players, transfer window and draws.
+        PlayOnCase{"UmTecnicoNaNovaTemporada", {{"Ana", "Bra 19"}}, {.seasons = 1}, 4}),
     [](const ::testing::TestParamInfo<PlayOnCase>& info) { return info.param.name; });
 
 }  // namespace
