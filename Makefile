@@ -52,7 +52,11 @@ CHECK_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_RUNS ?= 2000000
-FUZZ_TARGETS = saved_game team_file settings
+# team_folder (whole team folders through the new game and the editor)
+# sees the whole core, which libFuzzer would compile again under clang for
+# minutes: run it with `make fuzz FUZZ_TARGETS=team_folder`; `make test`
+# replays it with the others.
+FUZZ_TARGETS ?= saved_game team_file settings
 FUZZ_LLVM ?= /usr/lib/llvm-16/bin
 
 fuzz: configure

@@ -21,6 +21,12 @@ using Target = int (*)(const std::uint8_t* data, std::size_t size);
 int SavedGameTarget(const std::uint8_t* data, std::size_t size);
 int TeamFileTarget(const std::uint8_t* data, std::size_t size);
 int SettingsTarget(const std::uint8_t* data, std::size_t size);
+// Loads whole folders through the new game and the editor, so it sees the
+// whole core, unlike the readers above.
+int TeamFolderTarget(const std::uint8_t* data, std::size_t size);
+
+// The club the folder target's coach asks for; the seed folder holds it.
+inline constexpr const char* kFolderSeedClub = "Semente 19";
 
 // Prints `what` and aborts when `holds` is false, so that both libFuzzer and
 // a test run stop on the input that broke the contract.

@@ -1,5 +1,6 @@
 #include "fuzz/seed_corpora.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "files/settings.h"
 #include "files/team_file.h"
 #include "flow/headless_play.h"
+#include "fuzz/folder_bytes.h"
+#include "fuzz/fuzz_support.h"
 #include "setup/new_game.h"
 #include "world/countries.h"
 
@@ -111,7 +114,7 @@ bool WriteSavedGames(const fs::path& dir, const fs::path& scratch) {
   options.seed = kSeedGameSeed;
   options.countries = {kBrasil};
   options.competitions.cup = true;
-  options.coaches = {{"Ana Semente", "Semente 19"}};
+  options.coaches = {{"Ana Semente", kFolderSeedClub}};
   NewGameResult game = BuildNewGame(options);
   if (!game.world) return false;
   World& w = *game.world;
@@ -129,6 +132,40 @@ bool WriteSavedGames(const fs::path& dir, const fs::path& scratch) {
          WriteBytes(dir / "jogado.s11", SerializeSavedGame(w)) &&
          WriteBytes(dir / "cabecalho.s11", std::string_view(bytes).substr(0, header)) &&
          WriteBytes(dir / "vazio.s11", bytes);
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The seed database (written by WriteSeedDatabase under `scratch`) with
+// the national team of Brasil, as a good folder; and the same folder with
+// what users leave in theirs: a cut club file, a file without extension, a
+// club file among the national teams, a second file for one national team.
+bool WriteTeamFolders(const fs::path& dir, const fs::path& scratch) {
+  std::vector<FolderFile> good;
+  std::vector<fs::path> clubFiles;
+  for (const auto& entry : fs::directory_iterator(scratch / "teams"))
+    if (entry.path().extension() == ".t11") clubFiles.push_back(entry.path());
+  std::sort(clubFiles.begin(), clubFiles.end());
+  for (const fs::path& file : clubFiles)
+    good.push_back({false, file.filename().string(), ReadBytes(file)});
+  const fs::path team = scratch / "29.s11";
+  if (good.size() < static_cast<std::size_t>(kSeedDatabaseClubs) ||
+      !WriteNationalTeamFile(team, SeedNationalTeam()))
+    return false;
+  const std::string teamBytes = ReadBytes(team);
+  good.push_back({true, "29.s11", teamBytes});
+
+  std::vector<FolderFile> odd = good;
+  const std::string& club = good.front().content;
+  odd.push_back({false, "cortado.t11", club.substr(0, club.size() / 2)});
+  odd.push_back({false, "sem extensao", club});
+  odd.push_back({true, "30.s11", club});
+  odd.push_back({true, "029.s11", teamBytes});
+  return WriteBytes(dir / "pasta.bin", PackFolder(good)) &&
+         WriteBytes(dir / "pasta-estranha.bin", PackFolder(odd));
 }
 
 struct SettingSeed {
@@ -171,6 +208,7 @@ bool WriteSeedCorpora(const fs::path& root) {
   // and is removed afterwards.
   const fs::path scratch = folder("base-das-sementes");
   const bool written = WriteSavedGames(folder(kSavedGameCorpus), scratch) &&
+                       WriteTeamFolders(folder(kTeamFolderCorpus), scratch) &&
                        WriteTeamFiles(folder(kTeamFileCorpus)) &&
                        WriteSettings(folder(kSettingsCorpus));
   std::error_code error;

@@ -10,8 +10,9 @@ namespace tornelio::fuzz {
 inline constexpr std::string_view kSavedGameCorpus = "saved_game";
 inline constexpr std::string_view kTeamFileCorpus = "team_file";
 inline constexpr std::string_view kSettingsCorpus = "settings";
+inline constexpr std::string_view kTeamFolderCorpus = "team_folder";
 
-// Writes the three folders under `root`; false when a file cannot be written.
+// Writes the four folders under `root`; false when a file cannot be written.
 bool WriteSeedCorpora(const std::filesystem::path& root);
 
 }  // namespace tornelio::fuzz

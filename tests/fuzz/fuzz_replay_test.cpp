@@ -18,8 +18,11 @@
 #include "files/settings.h"
 #include "files/team_file.h"
 #include "files/team_test_support.h"
+#include "fuzz/folder_bytes.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/seed_corpora.h"
+#include "setup/new_game.h"
+#include "world/countries.h"
 
 namespace tornelio::fuzz {
 namespace {
@@ -30,6 +33,8 @@ using tornelio::testing::TempDir;
 constexpr std::uint32_t kMutationSeed = 20240611;
 constexpr int kMutationsPerSeed = 500;
 constexpr int kMutationsOfWholeSave = 1500;
+// Each folder input is a new game and an editor load: fewer of them.
+constexpr int kMutationsPerFolder = 60;
 constexpr std::size_t kMostFlippedBytes = 4;
 constexpr std::size_t kLongestExtension = 64;
 
@@ -126,6 +131,23 @@ TEST_F(SeedCorpora, HoldUsableFiles) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "base-das-sementes"));
 
+  // The good folder makes a new game; the odd one too, of its good files.
+  for (const std::string_view folder : {"pasta.bin", "pasta-estranha.bin"}) {
+    SCOPED_TRACE(folder);
+    const std::vector<FolderFile> files = UnpackFolder(Seed(kTeamFolderCorpus, folder), 1000);
+    EXPECT_GE(files.size(), 23u);
+    TempDir root;
+    ASSERT_TRUE(WriteFolder(root.path(), files));
+    NewGameOptions options;
+    options.dataDir = root.path();
+    options.settingsFile = root / "tornelio.ini";
+    options.seed = 1;
+    options.countries = {kBrasil};
+    options.coaches = {{"Ana", kFolderSeedClub}};
+    const NewGameResult game = BuildNewGame(options);
+    EXPECT_TRUE(game.world) << game.error;
+  }
+
   GameState header{};
   ASSERT_TRUE(ParseSavedGameState(Seed(kSavedGameCorpus, "cabecalho.s11"), header));
   EXPECT_EQ(header.saveVersion, kSaveVersion);
@@ -157,6 +179,39 @@ INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzReplay,
                          ::testing::Values(CorpusCase{kSavedGameCorpus, SavedGameTarget},
                                            CorpusCase{kTeamFileCorpus, TeamFileTarget},
                                            CorpusCase{kSettingsCorpus, SettingsTarget}));
+
+TEST_F(SeedCorpora, FolderMutationsKeepTheContract) {
+  Replay(TeamFolderTarget, ReadCorpus(dir_ / kTeamFolderCorpus), kMutationsPerFolder);
+}
+
+// Names and contents come back as packed; a name that would leave the
+// folder is written inside it.
+TEST(FolderBytes, PackedFilesUnpackAndStayInTheirFolder) {
+  const std::vector<FolderFile> files = {
+      {false, "Clube.t11", "abc"},
+      {true, "29.s11", std::string(300, 'x')},
+      {false, "../fora", "1"},
+      {false, "..", "2"},
+      {false, "", "3"},
+      {true, std::string("a\0b", 3), ""},
+  };
+  const std::vector<FolderFile> back = UnpackFolder(PackFolder(files), 100);
+  ASSERT_EQ(back.size(), files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(back[i].name, files[i].name);
+    EXPECT_EQ(back[i].content, files[i].content);
+    EXPECT_EQ(back[i].nationalTeams, files[i].nationalTeams);
+  }
+  EXPECT_EQ(UnpackFolder(PackFolder(files), 2).size(), 2u);
+
+  TempDir root;
+  ASSERT_TRUE(WriteFolder(root.path(), files));
+  EXPECT_FALSE(std::filesystem::exists(root / "fora"));
+  int written = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path()))
+    written += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(written, 6);
+}
 
 // Mutants of a whole saved game that passes every check: most of them are
 // accepted, so the load's rebuilding of the calendar and the market runs on
