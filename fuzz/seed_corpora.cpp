@@ -9,6 +9,7 @@
 #include "files/team_file.h"
 #include "flow/headless_play.h"
 #include "fuzz/folder_bytes.h"
+#include "fuzz/folder_game.h"
 #include "fuzz/fuzz_support.h"
 #include "setup/new_game.h"
 #include "world/countries.h"
@@ -108,14 +109,7 @@ bool WriteSeedDatabase(const fs::path& dir) {
 // every table empty, which the checks refuse.
 bool WriteSavedGames(const fs::path& dir, const fs::path& scratch) {
   if (!WriteSeedDatabase(scratch)) return false;
-  NewGameOptions options;
-  options.dataDir = scratch;
-  options.settingsFile = scratch / "tornelio.ini";
-  options.seed = kSeedGameSeed;
-  options.countries = {kBrasil};
-  options.competitions.cup = true;
-  options.coaches = {{"Ana Semente", kFolderSeedClub}};
-  NewGameResult game = BuildNewGame(options);
+  NewGameResult game = BuildNewGame(FolderGameOptions(scratch, kSeedGameSeed));
   if (!game.world) return false;
   World& w = *game.world;
   const std::string created = SerializeSavedGame(w);

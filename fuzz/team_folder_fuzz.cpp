@@ -9,8 +9,8 @@
 #include "editor/editor_database.h"
 #include "flow/world_invariants.h"
 #include "fuzz/folder_bytes.h"
+#include "fuzz/folder_game.h"
 #include "fuzz/fuzz_support.h"
-#include "setup/new_game.h"
 #include "world/countries.h"
 
 namespace tornelio::fuzz {
@@ -26,25 +26,24 @@ const std::filesystem::path& ScratchFolder() {
   return folder;
 }
 
-NewGameOptions FolderGame(const std::filesystem::path& root) {
+}  // namespace
+
+NewGameOptions FolderGameOptions(const std::filesystem::path& root, std::uint64_t seed) {
   NewGameOptions options;
   options.dataDir = root;
   options.settingsFile = root / "tornelio.ini";
-  options.seed = kFolderGameSeed;
+  options.seed = seed;
   options.countries = {kBrasil};
   options.competitions.cup = true;
-  options.competitions.copaAmerica = true;
-  options.coaches = {{"Ana", kFolderSeedClub}};
+  options.coaches = {{"Ana Semente", kFolderSeedClub}};
   return options;
 }
-
-}  // namespace
 
 int TeamFolderTarget(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path& root = ScratchFolder();
   Require(WriteFolder(root, UnpackFolder(AsBytes(data, size), kMostFolderFiles)),
           "the scratch folder could not be written");
-  const NewGameResult game = BuildNewGame(FolderGame(root));
+  const NewGameResult game = BuildNewGame(FolderGameOptions(root, kFolderGameSeed));
   Require(game.world != nullptr || !game.error.empty(), "a folder was refused without a message");
   if (game.world)
     Require(CheckWorldInvariants(*game.world).empty(), "a folder's world breaks a rule");

@@ -19,10 +19,9 @@
 #include "files/team_file.h"
 #include "files/team_test_support.h"
 #include "fuzz/folder_bytes.h"
+#include "fuzz/folder_game.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/seed_corpora.h"
-#include "setup/new_game.h"
-#include "world/countries.h"
 
 namespace tornelio::fuzz {
 namespace {
@@ -138,13 +137,7 @@ TEST_F(SeedCorpora, HoldUsableFiles) {
     EXPECT_GE(files.size(), 23u);
     TempDir root;
     ASSERT_TRUE(WriteFolder(root.path(), files));
-    NewGameOptions options;
-    options.dataDir = root.path();
-    options.settingsFile = root / "tornelio.ini";
-    options.seed = 1;
-    options.countries = {kBrasil};
-    options.coaches = {{"Ana", kFolderSeedClub}};
-    const NewGameResult game = BuildNewGame(options);
+    const NewGameResult game = BuildNewGame(FolderGameOptions(root.path(), 1));
     EXPECT_TRUE(game.world) << game.error;
   }
 
