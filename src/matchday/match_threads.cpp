@@ -60,11 +60,19 @@ class MatchPool {
   }
 
  private:
+  // Ticket i plays match Spread(i): neighbouring matches share cache lines
+  // of the day's tables (the end of one match record, the start of the
+  // next), so the matches taken at the same time are half a group apart.
+  int Spread(int ticket) const {
+    const int half = (count_ + 1) / 2;
+    return ticket % 2 == 0 ? ticket / 2 : half + ticket / 2;
+  }
+
   void Work() {
     for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
          i = next_.fetch_add(1, std::memory_order_relaxed)) {
       try {
-        (*job_)(i + 1);
+        (*job_)(Spread(i) + 1);
       } catch (...) {
         std::lock_guard lock(mutex_);
         if (!failure_) failure_ = std::current_exception();
