@@ -40,22 +40,25 @@ class MatchPool {
 
   int Threads() const { return static_cast<int>(workers_.size()) + 1; }
 
+  // The caller takes matches too and waits only for the matches taken:
+  // a thread the machine does not run in time finds the group over and
+  // goes back to sleep.
   void Run(int count, const std::function<void(int)>& fn) {
     std::lock_guard caller(runMutex_);  // one group at a time
+    std::uint32_t generation = 0;
     {
       std::lock_guard lock(mutex_);
       job_ = &fn;
       count_ = count;
-      next_.store(0, std::memory_order_relaxed);
-      busy_ = static_cast<int>(workers_.size());
+      done_ = 0;
       failure_ = nullptr;
-      ++generation_;
+      generation = ++generation_;
+      tickets_.store(std::uint64_t{generation} << 32, std::memory_order_release);
     }
     wake_.notify_all();
-    Work();
+    Work(generation, fn, count);
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return busy_ == 0; });
-    job_ = nullptr;
+    finished_.wait(lock, [&] { return done_ == count; });
     if (failure_) std::rethrow_exception(failure_);
   }
 
@@ -63,34 +66,44 @@ class MatchPool {
   // Ticket i plays match Spread(i): neighbouring matches share cache lines
   // of the day's tables (the end of one match record, the start of the
   // next), so the matches taken at the same time are half a group apart.
-  int Spread(int ticket) const {
-    const int half = (count_ + 1) / 2;
+  static int Spread(int ticket, int count) {
+    const int half = (count + 1) / 2;
     return ticket % 2 == 0 ? ticket / 2 : half + ticket / 2;
   }
 
-  void Work() {
-    for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
-         i = next_.fetch_add(1, std::memory_order_relaxed)) {
+  // Takes the tickets of `generation` (high word: the group, low word: the
+  // next match) until none is left or a later group has begun.
+  void Work(std::uint32_t generation, const std::function<void(int)>& job, int count) {
+    std::uint64_t seen = tickets_.load(std::memory_order_acquire);
+    for (;;) {
+      if (seen >> 32 != generation) return;
+      const auto ticket = static_cast<int>(seen & 0xffffffffu);
+      if (ticket >= count) return;
+      if (!tickets_.compare_exchange_weak(seen, seen + 1, std::memory_order_acq_rel)) continue;
       try {
-        (*job_)(Spread(i) + 1);
+        job(Spread(ticket, count) + 1);
       } catch (...) {
         std::lock_guard lock(mutex_);
         if (!failure_) failure_ = std::current_exception();
       }
+      std::lock_guard lock(mutex_);
+      if (++done_ == count) finished_.notify_one();
+      seen = tickets_.load(std::memory_order_acquire);
     }
   }
 
   void Serve() {
-    std::uint64_t seen = 0;
+    std::uint32_t seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
       if (stop_) return;
       seen = generation_;
+      const std::function<void(int)>* job = job_;
+      const int count = count_;
       lock.unlock();
-      Work();
+      Work(seen, *job, count);
       lock.lock();
-      if (--busy_ == 0) finished_.notify_one();
     }
   }
 
@@ -99,12 +112,12 @@ class MatchPool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable finished_;
-  std::uint64_t generation_ = 0;
+  std::uint32_t generation_ = 0;
   bool stop_ = false;
   const std::function<void(int)>* job_ = nullptr;
   int count_ = 0;
-  std::atomic<int> next_{0};
-  int busy_ = 0;
+  int done_ = 0;
+  std::atomic<std::uint64_t> tickets_{0};
   std::exception_ptr failure_;
 };
 
