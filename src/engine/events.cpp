@@ -77,8 +77,8 @@ const char* StatisticKey(int kind, int value) {
 
 // A recorder call, held back in the slot's log while the match is played
 // apart.
-void Report(MatchDay& day, const Match& match, int slot, SlotEffect::Kind kind, int player,
-            int value, std::string_view key) {
+void ReportToRecorder(MatchDay& day, const Match& match, int slot, SlotEffect::Kind kind,
+                      int player, int value, std::string_view key) {
   if (day.recorder == nullptr) return;
   if (day.apart) {
     MatchSlotState& s = day.matchSlots[slot];
@@ -103,12 +103,12 @@ void Report(MatchDay& day, const Match& match, int slot, SlotEffect::Kind kind, 
 void CarryConsequences(MatchDay& day, int slot, int player, int kind, int value) {
   const char* key = StatisticKey(kind, value);
   if (key == nullptr) return;
-  Report(day, day.world.jogos[slot], slot, SlotEffect::kStatistic, player, 0, key);
+  ReportToRecorder(day, day.world.jogos[slot], slot, SlotEffect::kStatistic, player, 0, key);
   if (kind == kCardShown) CreditCard(day, slot, player, value);
   if (kind == kInjury) CreditInjury(day, slot, player);
 }
 
-void AppendEvent(MatchDay& day, int slot, const MatchEvent& event) {
+void AppendMatchEvent(MatchDay& day, int slot, const MatchEvent& event) {
   if (day.apart) {
     MatchSlotState& s = day.matchSlots[slot];
     s.log.push_back({s.clock, SlotEffect::kEvent, event, {}});
@@ -148,9 +148,9 @@ int RecordEvent(MatchDay& day, int side, int player, int slot, int value, int ki
     CarryConsequences(day, slot, player, kind, value);
   }
   const int stored = kind == kShotOnTarget && !forOwnClub ? kOwnGoal : kind;
-  AppendEvent(day, slot, {stored, club, player, value, match.tick, slot});
+  AppendMatchEvent(day, slot, {stored, club, player, value, match.tick, slot});
   if (kind == kInjury && value > 0) {
-    AppendEvent(day, slot, {kInjurySubstitution, club, player, value, match.tick, slot});
+    AppendMatchEvent(day, slot, {kInjurySubstitution, club, player, value, match.tick, slot});
   }
   ++day.eventsOfSlot.at(slot);
   return day.apart ? -1 : static_cast<int>(w.matchEvents.size()) - 1;
@@ -200,7 +200,7 @@ void CreditCard(MatchDay& day, int slot, int player, int kind) {
   }
   const int games = SuspensionGames(day.RngOf(slot));
   if (IsCompetitionCode(code)) p.suspensao[code] += games;
-  Report(day, w.jogos[slot], slot, SlotEffect::kSuspended, player, games, {});
+  ReportToRecorder(day, w.jogos[slot], slot, SlotEffect::kSuspended, player, games, {});
 }
 
 void CreditInjury(MatchDay& day, int slot, int player) {
@@ -216,7 +216,7 @@ void CreditInjury(MatchDay& day, int slot, int player) {
   if (weeks > 0) p.voltacontusao = Today(w) + 7 * weeks + 2;
   const int code = w.gs.phase;
   const bool news = code < 7 || code == 10;
-  if (news) Report(day, w.jogos[slot], slot, SlotEffect::kInjured, player, weeks, {});
+  if (news) ReportToRecorder(day, w.jogos[slot], slot, SlotEffect::kInjured, player, weeks, {});
 }
 
 void ServeSuspensions(World& world, int code) {

@@ -17,7 +17,7 @@ void SeedMatchStreams(MatchDay& day, int matchCount) {
 
 namespace {
 
-void ApplyEffect(MatchDay& day, const SlotEffect& effect) {
+void ApplySlotEffect(MatchDay& day, const SlotEffect& effect) {
   World& w = day.world;
   const MatchEvent& e = effect.event;
   if (effect.kind == SlotEffect::kEvent) {
@@ -49,7 +49,7 @@ void MergeSlotLogs(MatchDay& day, int matchCount) {
       const std::vector<SlotEffect>& log = day.matchSlots[slot].log;
       std::size_t& i = next[slot];
       for (; i < log.size() && log[i].clock == tick; ++i)
-        ApplyEffect(day, log[i]);
+        ApplySlotEffect(day, log[i]);
     }
   }
   for (int slot = 1; slot <= matchCount; ++slot)

@@ -121,50 +121,51 @@ class MatchPool {
   std::exception_ptr failure_;
 };
 
-int MachineCores() {
+int MatchMachineCores() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-std::mutex& PoolMutex() {
+std::mutex& MatchPoolMutex() {
   static std::mutex mutex;
   return mutex;
 }
 
-std::shared_ptr<MatchPool>& Pool() {
+std::shared_ptr<MatchPool>& SharedMatchPool() {
   static std::shared_ptr<MatchPool> pool;
   return pool;
 }
 
-int& WantedThreads() {
+int& WantedMatchThreads() {
   static int wanted = 0;
   return wanted;
 }
 
-int ThreadsFor(int wanted) {
-  return wanted > 0 ? wanted : MachineCores();
+int MatchThreadsFor(int wanted) {
+  return wanted > 0 ? wanted : MatchMachineCores();
 }
 
 }  // namespace
 
 void SetMatchThreads(int count) {
-  std::lock_guard lock(PoolMutex());
-  WantedThreads() = count;
-  if (Pool() && Pool()->Threads() != ThreadsFor(count)) Pool().reset();
+  std::lock_guard lock(MatchPoolMutex());
+  WantedMatchThreads() = count;
+  if (SharedMatchPool() && SharedMatchPool()->Threads() != MatchThreadsFor(count))
+    SharedMatchPool().reset();
 }
 
 int MatchThreads() {
-  std::lock_guard lock(PoolMutex());
-  return ThreadsFor(WantedThreads());
+  std::lock_guard lock(MatchPoolMutex());
+  return MatchThreadsFor(WantedMatchThreads());
 }
 
 void ForEachMatch(int count, const std::function<void(int)>& fn) {
   std::shared_ptr<MatchPool> pool;  // kept alive should the setting change meanwhile
   {
-    std::lock_guard lock(PoolMutex());
-    const int threads = ThreadsFor(WantedThreads());
+    std::lock_guard lock(MatchPoolMutex());
+    const int threads = MatchThreadsFor(WantedMatchThreads());
     if (threads > 1 && count > 1) {
-      if (!Pool()) Pool() = std::make_shared<MatchPool>(threads);
-      pool = Pool();
+      if (!SharedMatchPool()) SharedMatchPool() = std::make_shared<MatchPool>(threads);
+      pool = SharedMatchPool();
     }
   }
   if (pool == nullptr) {
