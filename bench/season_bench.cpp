@@ -1,12 +1,14 @@
 // One whole season of the largest default world (every league country,
 // divisions of 20, every competition on, one human club played by the
-// automatic coach), with every step between two match days. Reports the
-// matches played, matches per second and the process's peak memory.
+// automatic coach), with every step between two match days, on one and on
+// two match threads. Reports the matches played, matches per second and the
+// process's peak memory.
 
 #include <sys/resource.h>
 
 #include "bench_worlds.h"
 #include "flow/headless_play.h"
+#include "matchday/match_threads.h"
 
 namespace tornelio {
 namespace {
@@ -20,6 +22,7 @@ double PeakMemoryMegabytes() {
 void BM_WholeSeason(benchmark::State& state) {
   const NewGameOptions* options = OptionsOrSkip(state, static_cast<int>(state.range(0)));
   if (options == nullptr) return;
+  SetMatchThreads(static_cast<int>(state.range(1)));
   long long matches = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -40,7 +43,13 @@ void BM_WholeSeason(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kIsRate);
   state.counters["peak_MB"] = PeakMemoryMegabytes();
 }
-BENCHMARK(BM_WholeSeason)->Arg(20)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+// Arguments: the divisions' size, the match threads.
+BENCHMARK(BM_WholeSeason)
+    ->Args({20, 1})
+    ->Args({20, 2})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tornelio

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/screenshot_world.h"
+#include "matchday/match_threads.h"
 #include "ui/common/background.h"
 #include "ui/common/screenshots.h"
 #include "ui/common/sounds.h"
@@ -51,9 +52,14 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   const QCommandLineOption screenshot("screenshot", "Salva a janela em ARQUIVO e sai.", "ARQUIVO");
   const QCommandLineOption screenshots("screenshots", "Salva cada tela em PASTA e sai.", "PASTA");
+  const QCommandLineOption threads(
+      "threads", "Linhas de execução que jogam as partidas de cada dia (padrão: uma por núcleo).",
+      "N");
   parser.addOption(screenshot);
   parser.addOption(screenshots);
+  parser.addOption(threads);
   parser.process(app);
+  if (parser.isSet(threads)) tornelio::SetMatchThreads(parser.value(threads).toInt());
 
   // The game runs with its data folder as working directory.
   const std::filesystem::path dataDir = std::filesystem::current_path();

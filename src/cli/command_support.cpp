@@ -6,9 +6,18 @@
 #include <charconv>
 #include <iostream>
 
+#include "matchday/match_threads.h"
 #include "world/countries.h"
 
 namespace tornelio::cli {
+
+void AddThreadsOption(CLI::App& command) {
+  command
+      .add_option_function<int>(
+          "--threads", [](int threads) { SetMatchThreads(threads); },
+          "Linhas de execução que jogam as partidas de cada dia (padrão: uma por núcleo)")
+      ->check(CLI::NonNegativeNumber);
+}
 namespace {
 
 std::optional<int> CountryCode(std::string_view text) {

@@ -10,7 +10,16 @@
 #include "cli/record_json.h"
 #include "files/saved_game_summary.h"
 
+namespace CLI {
+class App;
+}
+
 namespace tornelio::cli {
+
+// The option "--threads N" of the commands that play days: how many threads
+// play a group's matches (0, the default: one per core). It changes only the
+// time a day takes, never the game.
+void AddThreadsOption(CLI::App& command);
 
 // Writes the message to standard error and ends the command with exit 1.
 [[noreturn]] void Fail(const std::string& message);

@@ -66,6 +66,7 @@ void AddMatchdayCommand(CLI::App& app) {
   command->add_option("FILE", o->file, "Jogo salvo (.s11)")->required();
   command->add_option("--seed", o->seed, "Semente do gerador aleatório");
   command->add_option("--out", o->out, "Salva o jogo depois do dia neste arquivo");
+  AddThreadsOption(*command);
   command->callback([o] { RunMatchdayCommand(*o); });
 }
 

@@ -89,6 +89,7 @@ void AddPlayCommand(CLI::App& app) {
   command->add_option("--out", o->out, "Salva neste arquivo em vez de FILE");
   command->add_option("--record", o->record,
                       "Grava a partida neste arquivo, para o comando replay");
+  AddThreadsOption(*command);
   command->callback([o] { RunPlayCommand(*o); });
 }
 

@@ -39,6 +39,7 @@ void AddReplayCommand(CLI::App& app) {
   auto o = std::make_shared<Options>();
   command->add_option("SAVE", o->save, "Jogo salvo (.s11) em que a gravação começa")->required();
   command->add_option("RECORDING", o->recording, "Gravação (play --record)")->required();
+  AddThreadsOption(*command);
   command->callback([o] { RunReplayCommand(*o); });
 }
 

@@ -140,19 +140,20 @@ void SendOff(World& world, MatchLineup& lineup, int player) {
 Card CardAfterFoul(MatchDay& day, int slot, int side, int tick) {
   World& w = day.world;
   MatchLineup& lineup = LineupOf(w, w.jogos[slot], side);
-  if (w.rng.Random(100) > 93) {
-    const int p = PickPlayerInZone(w.rng, w, lineup, -1);
+  Rng& rng = day.RngOf(slot);
+  if (rng.Random(100) > 93) {
+    const int p = PickPlayerInZone(rng, w, lineup, -1);
     if (p < 0) return {};
-    if (BookedToday(day, p)) {
+    if (BookedToday(day, slot, p)) {
       SendOff(w, lineup, p);
       return {p, kSecondYellow};
     }
-    day.bookedToday.push_back(p);
+    day.matchSlots[slot].booked.push_back(p);
     return {p, kYellowCard};
   }
-  const bool red = (tick < kRedCardLateTick ? w.rng.Random(700) : w.rng.Random(400)) == 1;
+  const bool red = (tick < kRedCardLateTick ? rng.Random(700) : rng.Random(400)) == 1;
   if (!red) return {};
-  const int p = PickPlayerInZone(w.rng, w, lineup, -1);
+  const int p = PickPlayerInZone(rng, w, lineup, -1);
   if (p < 0) return {};
   SendOff(w, lineup, p);
   return {p, kRedCard};
@@ -162,9 +163,10 @@ Injury InjuryAfterCard(MatchDay& day, int slot, int side, int zone) {
   World& w = day.world;
   Match& match = w.jogos[slot];
   MatchLineup& lineup = LineupOf(w, match, side);
-  const int injured = PickPlayerInZone(w.rng, w, lineup, zone);
+  Rng& rng = day.RngOf(slot);
+  const int injured = PickPlayerInZone(rng, w, lineup, zone);
   if (injured < 0) return {};
-  if (w.rng.Random(InjuryOdds(w.players[injured].energia)) != 1) return {};
+  if (rng.Random(InjuryOdds(w.players[injured].energia)) != 1) return {};
   const int injuredSlot = SlotOf(lineup, injured);
   SendOff(w, lineup, injured);
   if (BySide(match.substituicoes, side) < 1) return {injured, -1};
@@ -245,7 +247,8 @@ Substitution ComputerSubstitution(MatchDay& day, int slot, int side) {
     wantedCode = 3;
   }
   if (mode != SubstitutionMode::kNone) leavingSlot = MostAttackingSlot(w, lineup);
-  if (match.tick > kTiredTick && BySide(match.substituicoes, side) > 1 && w.rng.Random(100) > 60) {
+  if (match.tick > kTiredTick && BySide(match.substituicoes, side) > 1 &&
+      day.RngOf(slot).Random(100) > 60) {
     const int tired = FirstTiredSlot(w, lineup);
     if (tired >= 0) {
       leavingSlot = tired;

@@ -13,8 +13,9 @@ namespace tornelio {
 namespace {
 
 constexpr std::size_t kEventsReserve = 8192;
-constexpr std::size_t kBookedReserve = 1024;
-constexpr std::size_t kScheduledGoalsReserve = 16;  // per match
+constexpr std::size_t kScheduledGoalsReserve = 16;                           // per match
+constexpr std::size_t kBookedReserve = 2 * kLineupSlots + 2 * kBenchPlaces;  // per match
+constexpr std::size_t kSlotLogReserve = 64;                                  // per match
 
 struct Band {
   int upTo;
@@ -74,12 +75,46 @@ const char* StatisticKey(int kind, int value) {
   }
 }
 
-void CarryConsequences(MatchDay& day, const Match& match, int player, int kind, int value) {
+// A recorder call, held back in the slot's log while the match is played
+// apart.
+void ReportToRecorder(MatchDay& day, const Match& match, int slot, SlotEffect::Kind kind,
+                      int player, int value, std::string_view key) {
+  if (day.recorder == nullptr) return;
+  if (day.apart) {
+    MatchSlotState& s = day.matchSlots[slot];
+    s.log.push_back({s.clock, kind, {0, 0, player, value, 0, slot}, key});
+    return;
+  }
+  switch (kind) {
+    case SlotEffect::kStatistic:
+      day.recorder->CreditStatistic(day.world, match, player, key);
+      break;
+    case SlotEffect::kSuspended:
+      day.recorder->Suspended(day.world, match, player, value);
+      break;
+    case SlotEffect::kInjured:
+      day.recorder->Injured(day.world, match, player, value);
+      break;
+    default:
+      break;
+  }
+}
+
+void CarryConsequences(MatchDay& day, int slot, int player, int kind, int value) {
   const char* key = StatisticKey(kind, value);
   if (key == nullptr) return;
-  if (day.recorder != nullptr) day.recorder->CreditStatistic(day.world, match, player, key);
-  if (kind == kCardShown) CreditCard(day, match, player, value);
-  if (kind == kInjury) CreditInjury(day, match, player);
+  ReportToRecorder(day, day.world.jogos[slot], slot, SlotEffect::kStatistic, player, 0, key);
+  if (kind == kCardShown) CreditCard(day, slot, player, value);
+  if (kind == kInjury) CreditInjury(day, slot, player);
+}
+
+void AppendMatchEvent(MatchDay& day, int slot, const MatchEvent& event) {
+  if (day.apart) {
+    MatchSlotState& s = day.matchSlots[slot];
+    s.log.push_back({s.clock, SlotEffect::kEvent, event, {}});
+  } else {
+    day.world.matchEvents.push_back(event);
+  }
 }
 
 }  // namespace
@@ -87,12 +122,19 @@ void CarryConsequences(MatchDay& day, const Match& match, int player, int kind, 
 void StartMatchDay(MatchDay& day) {
   day.world.matchEvents.clear();
   day.world.matchEvents.reserve(kEventsReserve);
-  day.bookedToday.clear();
-  day.bookedToday.reserve(kBookedReserve);
   for (std::vector<ScheduledGoal>& goals : day.scheduledGoals) {
     goals.clear();
     goals.reserve(kScheduledGoalsReserve);
   }
+  for (MatchSlotState& s : day.matchSlots) {
+    s.booked.clear();
+    s.booked.reserve(kBookedReserve);
+    s.log.clear();
+    s.log.reserve(kSlotLogReserve);
+    s.clock = 0;
+  }
+  day.streams = false;
+  day.apart = false;
   day.eventsOfSlot.fill(0);
   day.ratings.Clear();
 }
@@ -103,19 +145,20 @@ int RecordEvent(MatchDay& day, int side, int player, int slot, int value, int ki
   const int club = ClubOf(match, side);
   const bool forOwnClub = player > 0 && w.players[player].clube == club;
   if (player > 0 && (kind != kShotOnTarget || forOwnClub)) {
-    CarryConsequences(day, match, player, kind, value);
+    CarryConsequences(day, slot, player, kind, value);
   }
   const int stored = kind == kShotOnTarget && !forOwnClub ? kOwnGoal : kind;
-  w.matchEvents.push_back({stored, club, player, value, match.tick, slot});
+  AppendMatchEvent(day, slot, {stored, club, player, value, match.tick, slot});
   if (kind == kInjury && value > 0) {
-    w.matchEvents.push_back({kInjurySubstitution, club, player, value, match.tick, slot});
+    AppendMatchEvent(day, slot, {kInjurySubstitution, club, player, value, match.tick, slot});
   }
   ++day.eventsOfSlot.at(slot);
-  return static_cast<int>(w.matchEvents.size()) - 1;
+  return day.apart ? -1 : static_cast<int>(w.matchEvents.size()) - 1;
 }
 
-bool BookedToday(const MatchDay& day, int player) {
-  return std::find(day.bookedToday.begin(), day.bookedToday.end(), player) != day.bookedToday.end();
+bool BookedToday(const MatchDay& day, int slot, int player) {
+  const std::vector<int32>& booked = day.matchSlots[slot].booked;
+  return std::find(booked.begin(), booked.end(), player) != booked.end();
 }
 
 int SuspensionGames(Rng& rng) {
@@ -146,7 +189,7 @@ int InjuryWeeks(Rng& rng, const Player& player) {
   return weeks;
 }
 
-void CreditCard(MatchDay& day, const Match& match, int player, int kind) {
+void CreditCard(MatchDay& day, int slot, int player, int kind) {
   World& w = day.world;
   Player& p = w.players[player];
   const int code = w.gs.phase;
@@ -155,15 +198,15 @@ void CreditCard(MatchDay& day, const Match& match, int player, int kind) {
     if (IsCompetitionCode(code)) ++p.amarelos[code];
     return;
   }
-  const int games = SuspensionGames(w.rng);
+  const int games = SuspensionGames(day.RngOf(slot));
   if (IsCompetitionCode(code)) p.suspensao[code] += games;
-  if (day.recorder != nullptr) day.recorder->Suspended(w, match, player, games);
+  ReportToRecorder(day, w.jogos[slot], slot, SlotEffect::kSuspended, player, games, {});
 }
 
-void CreditInjury(MatchDay& day, const Match& match, int player) {
+void CreditInjury(MatchDay& day, int slot, int player) {
   World& w = day.world;
   Player& p = w.players[player];
-  const int weeks = InjuryWeeks(w.rng, p);
+  const int weeks = InjuryWeeks(day.RngOf(slot), p);
   p.forca = std::max(1, p.forca - InjuryStrengthLoss(p.idade));
   if (p.caracteristica1 == kResistance) {
     p.forca += 2;
@@ -173,7 +216,7 @@ void CreditInjury(MatchDay& day, const Match& match, int player) {
   if (weeks > 0) p.voltacontusao = Today(w) + 7 * weeks + 2;
   const int code = w.gs.phase;
   const bool news = code < 7 || code == 10;
-  if (news && day.recorder != nullptr) day.recorder->Injured(w, match, player, weeks);
+  if (news) ReportToRecorder(day, w.jogos[slot], slot, SlotEffect::kInjured, player, weeks, {});
 }
 
 void ServeSuspensions(World& world, int code) {

@@ -6,7 +6,8 @@
 //
 // Sides are 1 (home) and 2 (away); pairs in `Match` are indexed side - 1.
 // Zones are 1..12, stored in the home side's view. Every draw comes from
-// `World::rng`; the engine keeps no state outside the World and the MatchDay.
+// the match's generator (MatchDay::RngOf); the engine keeps no state outside
+// the World and the MatchDay.
 
 #include <array>
 #include <string_view>
@@ -74,25 +75,63 @@ class MatchRecorder {
   virtual void Injured(World&, const Match&, int /*player*/, int /*weeks*/) {}
 };
 
+// What a match played apart from the others of its group leaves for the
+// tables the matches share: an event for `matchEvents` or a call of the
+// recorder, kept in the order made.
+struct SlotEffect {
+  enum Kind : int32 { kEvent, kStatistic, kSuspended, kInjured };
+  int32 clock;  // the group's tick it was made on
+  int32 kind;
+  MatchEvent event;      // kEvent; the player (and games or weeks) of the others
+  std::string_view key;  // kStatistic
+};
+
+// What each match of a group keeps to itself. Aligned to a cache line so
+// that matches played side by side do not share one.
+struct alignas(64) MatchSlotState {
+  Rng rng{0};                   // the match's own stream, seeded at kick-off
+  int32 clock = 0;              // the group's tick being played
+  std::vector<int32> booked;    // players shown a yellow card today
+  std::vector<SlotEffect> log;  // effects held back while played apart
+};
+
 // The state of the day's matches that the engine keeps besides the World.
 struct MatchDay {
   explicit MatchDay(World& w) : world(w) {}
 
+  // The generator a match draws from: its own stream once the group has
+  // kicked off, the world's for a match played on its own (a test match).
+  Rng& RngOf(int slot) { return streams ? matchSlots[slot].rng : world.rng; }
+
   World& world;
-  bool background = true;          // no screens: penalties and injuries are settled here
-  std::vector<int32> bookedToday;  // players shown a yellow card today
+  bool background = true;  // no screens: penalties and injuries are settled here
+  bool streams = false;    // every match draws from its own stream
+  // The matches are played apart (side by side): what they leave for the
+  // shared tables goes to their slot's log until MergeSlotLogs.
+  bool apart = false;
   // By match slot, each in the order drawn: every tick of every match
   // looks up its own goals.
   std::array<std::vector<ScheduledGoal>, kMaxMatchesPerGroup + 1> scheduledGoals;
-  std::array<int32, kMaxMatchesPerGroup + 1> eventsOfSlot{};  // events recorded today, by slot
+  std::array<int32, kMaxMatchesPerGroup + 1> eventsOfSlot{};       // events recorded today, by slot
+  std::array<MatchSlotState, kMaxMatchesPerGroup + 1> matchSlots;  // not "slots", a Qt keyword
   MatchDecisions* decisions = nullptr;    // human injury replacements; null = as the computer
   PenaltyDecisions* penalties = nullptr;  // human penalties; null = automatic
   MatchRecorder* recorder = nullptr;
   RatingCache ratings;
 };
 
-// Empties the day's events and their counts by slot, `BookedToday`, the
-// scheduled goals and the rating cache, keeping their capacity.
+// Gives every slot 1..matchCount its own stream, derived from one draw of
+// the world's generator.
+void SeedMatchStreams(MatchDay& day, int matchCount);
+
+// Writes the logs of slots 1..matchCount to the shared tables in the order
+// the matches would have made them one tick after another: by tick, then
+// by slot; then empties the logs and leaves the apart mode.
+void MergeSlotLogs(MatchDay& day, int matchCount);
+
+// Empties the day's events and their counts by slot, the bookings, the
+// scheduled goals, the slots' logs and the rating cache, keeping their
+// capacity; matches draw from the world's generator until seeded again.
 void StartMatchDay(MatchDay& day);
 
 inline MatchLineup& LineupOf(World& world, const Match& match, int side) {
@@ -165,10 +204,11 @@ int PickScorer(Rng& rng, const World& world, const MatchLineup& lineup, ScorerMo
 
 // Appends an event (a kind-4 goal by a player of the other club becomes 8;
 // an injury with a replacement is followed by kind 20) and carries its
-// consequences. Returns the index of the last record appended.
+// consequences. Returns the index of the last record appended (-1 while
+// the match is played apart).
 int RecordEvent(MatchDay& day, int side, int player, int slot, int value, int kind);
 
-bool BookedToday(const MatchDay& day, int player);
+bool BookedToday(const MatchDay& day, int slot, int player);
 
 // ---- Cards, injuries, substitutions ----
 
@@ -209,8 +249,8 @@ InjuryReplacementRequest InjuryReplacementChoice(const World& world, const Match
 void SendOff(World& world, MatchLineup& lineup, int player);
 
 // Consequences of a card ("ca" or "cv") and of an injury ("ct").
-void CreditCard(MatchDay& day, const Match& match, int player, int kind);
-void CreditInjury(MatchDay& day, const Match& match, int player);
+void CreditCard(MatchDay& day, int slot, int player, int kind);
+void CreditInjury(MatchDay& day, int slot, int player);
 
 int SuspensionGames(Rng& rng);
 int InjuryWeeks(Rng& rng, const Player& player);

@@ -12,23 +12,24 @@ namespace {
 
 // Settled without screens: 80 % for a taker stronger than the goalkeeper
 // rating, plus or minus 5.
-PenaltyResult SettlePenalty(World& w, const Match& match, int side) {
+PenaltyResult SettlePenalty(Rng& rng, World& w, const Match& match, int side) {
   const MatchLineup& lineup = LineupOf(w, match, side);
   const int taker = SetPieceTaker(w, lineup, ClubOf(match, side), false);
   if (taker < 0) return {};
   const int keeperRating = LineupOf(w, match, OtherSide(side)).goleiro;
   const int threshold = 80 + (w.players[taker].forca > keeperRating ? 5 : -5);
-  return {taker, w.rng.Random(100) <= threshold};
+  return {taker, rng.Random(100) <= threshold};
 }
 
-bool Scores(World& w, int taker, int keeper) {
+bool Scores(Rng& rng, const World& w, int taker, int keeper) {
   static constexpr Player kNoKeeper{};
-  return PenaltyScored(w.rng, w.players[taker], keeper > 0 ? w.players[keeper] : kNoKeeper);
+  return PenaltyScored(rng, w.players[taker], keeper > 0 ? w.players[keeper] : kNoKeeper);
 }
 
 PenaltyResult ShowHumanPenalty(MatchDay& day, int slot, int side, PenaltyDecisions& decisions) {
   World& w = day.world;
   const Match& match = w.jogos[slot];
+  Rng& rng = day.RngOf(slot);
   PenaltyKick kick;
   kick.match = slot;
   kick.takingClub = ClubOf(match, side);
@@ -47,8 +48,8 @@ PenaltyResult ShowHumanPenalty(MatchDay& day, int slot, int side, PenaltyDecisio
     if (kick.taker < 0) return {};
   }
   kick.keeper = PenaltyKeeper(w, LineupOf(w, match, OtherSide(side)));
-  kick.scored = Scores(w, kick.taker, kick.keeper);
-  kick.narration = NarratePenalty(w.rng, w, kick);
+  kick.scored = Scores(rng, w, kick.taker, kick.keeper);
+  kick.narration = NarratePenalty(rng, w, kick);
   decisions.ShowPenalty(w, kick);
   return {kick.taker, kick.scored};
 }
@@ -70,7 +71,7 @@ PenaltyResult TakeMatchPenalty(MatchDay& day, int slot, int side) {
   World& w = day.world;
   const Match& match = w.jogos[slot];
   const bool human = w.clubs[match.mandante].humano || w.clubs[match.visitante].humano;
-  if (day.background || !human) return SettlePenalty(w, match, side);
+  if (day.background || !human) return SettlePenalty(day.RngOf(slot), w, match, side);
   AutomaticPenaltyDecisions automatic;
   return ShowHumanPenalty(day, slot, side, day.penalties ? *day.penalties : automatic);
 }

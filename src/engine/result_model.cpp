@@ -118,14 +118,15 @@ bool IsCupTie(const World& world) {
 void ScheduleGoals(MatchDay& day, int slot) {
   World& w = day.world;
   const Match& match = w.jogos[slot];
+  Rng& rng = day.RngOf(slot);
   const DrawnResult result =
-      DrawResult(w.rng, ResultBalance(w, match), IsNeutralMatch(w, match), IsCupTie(w));
+      DrawResult(rng, ResultBalance(w, match), IsNeutralMatch(w, match), IsCupTie(w));
   const int goals = result.homeGoals + result.awayGoals;
   std::array<bool, kMaxTicks + 1> taken{};
   for (int i = 0; i < goals; ++i) {
     int tick;
     do {
-      tick = w.rng.Random(kMaxTicks) + 1;
+      tick = rng.Random(kMaxTicks) + 1;
     } while (taken[tick]);
     taken[tick] = true;
     const int side = i < result.homeGoals ? kHomeSide : kAwaySide;
@@ -139,9 +140,10 @@ EventRange PlayScheduledGoals(MatchDay& day, int slot, int tick) {
   for (const ScheduledGoal& goal : day.scheduledGoals[slot]) {
     if (goal.tick != tick) continue;
     Match& match = w.jogos[slot];
-    const bool ownGoal = w.rng.Random(40) < 2;
+    Rng& rng = day.RngOf(slot);
+    const bool ownGoal = rng.Random(40) < 2;
     const int scorerSide = ownGoal ? OtherSide(goal.side) : goal.side;
-    const int scorer = PickScorer(w.rng, w, LineupOf(w, match, scorerSide),
+    const int scorer = PickScorer(rng, w, LineupOf(w, match, scorerSide),
                                   ownGoal ? ScorerMode::kOwnGoal : ScorerMode::kNormal);
     if (scorer < 0) continue;
     RecordEvent(day, goal.side, scorer, slot, -1, kShotOnTarget);

@@ -7,15 +7,16 @@
 
 namespace tornelio {
 
-// num / den rounded; den > 0.
+// num / den rounded; den > 0. Without branches: the ratings run it for
+// every player of a lineup, and the signs and halves come unpredictably.
 constexpr int RoundDiv(std::int64_t num, std::int64_t den) {
   std::int64_t q = num / den;
   std::int64_t r = num % den;
-  if (r < 0) {  // floor division
-    r += den;
-    --q;
-  }
-  if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+  const std::int64_t negative = r >> 63;  // all ones when r < 0: floor division
+  r += den & negative;
+  q += negative;
+  const std::int64_t twice = 2 * r;
+  q += static_cast<std::int64_t>((twice > den) | ((twice == den) & ((q & 1) != 0)));
   return static_cast<int>(q);
 }
 

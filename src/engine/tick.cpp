@@ -163,12 +163,12 @@ void Score(Action& a, int event, int side, int player) {
 }
 
 // A direct free kick; true when it went in.
-bool FreeKick(MatchDay& day, const Match& match, const Sides& sd, Action& a) {
+bool FreeKick(MatchDay& day, int slot, const Match& match, const Sides& sd, Action& a) {
   World& w = day.world;
   const int taker = SetPieceTaker(w, sd.own, ClubOf(match, sd.s), true);
   if (taker < 0) return false;
   const int threshold = 7 + (w.players[taker].forca > sd.opp.goleiro ? 5 : -5);
-  if (w.rng.Random(100) > threshold) return false;
+  if (day.RngOf(slot).Random(100) > threshold) return false;
   Score(a, kFreeKickGoal, sd.s, taker);
   return true;
 }
@@ -208,6 +208,7 @@ Action ChooseAction(MatchDay& day, int slot) {
   const int s = match.posse_lado;
   const Sides sd{s, OtherSide(s), LineupOf(w, match, s), LineupOf(w, match, OtherSide(s))};
   const int state = match.estado;
+  Rng& rng = day.RngOf(slot);
   Action a{match.zona, s, state};
 
   bool substituted = false;
@@ -237,11 +238,11 @@ Action ChooseAction(MatchDay& day, int slot) {
     }
   }
   if (state == kSetPiece || state == kInjuryCheck) {
-    const bool freeKick = w.rng.Random(100) <= 90;
-    if (freeKick ? FreeKick(day, match, sd, a) : Penalty(day, slot, sd, a)) return a;
+    const bool freeKick = rng.Random(100) <= 90;
+    if (freeKick ? FreeKick(day, slot, match, sd, a) : Penalty(day, slot, sd, a)) return a;
     if (substituted) return a;
   }
-  ResolveAction(w.rng, match.zona, state, sd, a);
+  ResolveAction(rng, match.zona, state, sd, a);
   if (a.event == kShotOnTarget) {
     ShotOnTarget(sd, a);
   } else if (a.event == kFouled) {
@@ -256,14 +257,14 @@ Action ChooseAction(MatchDay& day, int slot) {
 
 // Open-play goals count only in irregular matches, and beyond a few goals
 // are often discarded. Sets the scorer of a goal that counts.
-bool OpenPlayGoalCounts(World& w, const Match& match, Action& a) {
+bool OpenPlayGoalCounts(Rng& rng, const World& w, const Match& match, Action& a) {
   const bool irregular =
       LineupOf(w, match, kHomeSide).irregular || LineupOf(w, match, kAwaySide).irregular;
   if (!irregular) return false;
-  if (GoalCapDiscards(w.rng.Random(100), match.tick, BySide(match.gols, a.concerned))) {
+  if (GoalCapDiscards(rng.Random(100), match.tick, BySide(match.gols, a.concerned))) {
     return false;
   }
-  a.player = OpenPlayScorer(w.rng, w, match, a.concerned);
+  a.player = OpenPlayScorer(rng, w, match, a.concerned);
   return a.player >= 0;
 }
 
@@ -288,7 +289,7 @@ int CountEvent(MatchDay& day, int slot, Action& a) {
       ++BySide(m.chutes, other);
       return -1;
     case kShotOnTarget:
-      if (!OpenPlayGoalCounts(day.world, m, a)) return -1;
+      if (!OpenPlayGoalCounts(day.RngOf(slot), day.world, m, a)) return -1;
       ++BySide(m.chutes, c);
       ++BySide(m.gols, c);
       return Record(day, slot, a);
@@ -369,10 +370,11 @@ void SetStoppageTime(Rng& rng, Match& match) {
 int PlayTick(MatchDay& day, int slot) {
   World& w = day.world;
   Match& m = w.jogos[slot];
-  if (m.posse_lado < 1) m.posse_lado = w.rng.Random(2) + 1;
+  Rng& rng = day.RngOf(slot);
+  if (m.posse_lado < 1) m.posse_lado = rng.Random(2) + 1;
   if (m.zona < 1) m.zona = KickOffSpot(m.posse_lado);
   ++m.tick;
-  if (m.tick == kRegularTicks) SetStoppageTime(w.rng, m);
+  if (m.tick == kRegularTicks) SetStoppageTime(rng, m);
   if (m.tick % kDrainInterval == 0) {
     DrainEnergy(w, LineupOf(w, m, kHomeSide), m.tick);
     DrainEnergy(w, LineupOf(w, m, kAwaySide), m.tick);

@@ -8,6 +8,7 @@
 #include "files/whole_file.h"
 #include "world/calendar.h"
 #include "world/market_list.h"
+#include "world/season_tables.h"
 
 namespace tornelio {
 namespace {
@@ -76,6 +77,7 @@ SaveOutcome LoadGameFromBytes(World& w, std::string_view bytes) {
   if (!ParseSavedGame(bytes, *loaded)) return {false, std::string(kInvalidSaveMessage)};
   BuildCalendar(*loaded);
   RebuildMarketList(*loaded);
+  ReserveSeasonTables(*loaded);
   loaded->rng = w.rng;
   w = std::move(*loaded);
   return {true, {}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "market/league_clubs.h"
@@ -282,6 +283,10 @@ class TransferWindow {
     return lim;
   }
 
+  bool AtBuyCap(int club, int position) const {
+    return w_.clubs[club].porposicao[position] >= kBuyCapPerPosition[position];
+  }
+
   // The checks that need no draw come first, so rows that fail them cost
   // nothing; the player's record is read last.
   bool Eligible(const BuyerRow& buyer, const SaleRow& row, int wanted, Mode mode) const {
@@ -290,7 +295,7 @@ class TransferWindow {
     if (!row.available || row.seller == buyer.club) return false;
     if (sold_[row.seller] >= soldLimit) return false;
     if (wanted >= 0 && position != wanted) return false;
-    if (w_.clubs[buyer.club].porposicao[position] >= kBuyCapPerPosition[position]) return false;
+    if (AtBuyCap(buyer.club, position)) return false;
     // The seller keeps at least the players it must keep in the position.
     if (w_.clubs[row.seller].porposicao[position] <= kKeepPerPosition[position]) return false;
     return w_.players[row.player].clube == row.seller;  // not sold from another row
@@ -312,18 +317,41 @@ class TransferWindow {
     auto tryRow = [&](SaleRow& row) {
       return Eligible(buyer, row, wanted, mode) && TryRow(buyer, row, mode);
     };
-    bool succeeded = false;
-    if (wanted >= 0) {
-      const std::vector<std::size_t>& rows = rowsByPosition_[wanted];
-      for (auto it = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(offset_));
-           it != rows.end() && !succeeded; ++it)
-        succeeded = tryRow(sales_[*it]);
-    } else {
-      for (std::size_t r = offset_; r < sales_.size() && !succeeded; ++r)
-        succeeded = tryRow(sales_[r]);
+    std::optional<std::size_t> sold;
+    // Only the rows of positions where the buyer is below its cap, and not
+    // yet sold, get past the checks that need no draw: the walk visits
+    // just those, in the sale list's order, so the draws are the same.
+    std::array<std::size_t, kPositionCount> next{};
+    for (int pos = 0; pos < kPositionCount; ++pos) {
+      const std::vector<std::size_t>& rows = rowsByPosition_[pos];
+      const bool walked = (wanted < 0 || pos == wanted) && !AtBuyCap(buyer.club, pos);
+      next[pos] =
+          walked ? static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(),
+                                                             static_cast<std::size_t>(offset_)) -
+                                            rows.begin())
+                 : rows.size();
     }
+    while (!sold) {
+      int pos = -1;
+      for (int p = 0; p < kPositionCount; ++p) {
+        if (next[p] == rowsByPosition_[p].size()) continue;
+        if (pos < 0 || rowsByPosition_[p][next[p]] < rowsByPosition_[pos][next[pos]]) pos = p;
+      }
+      if (pos < 0) break;
+      const std::size_t r = rowsByPosition_[pos][next[pos]++];
+      if (tryRow(sales_[r])) sold = r;
+    }
+    if (sold) ForgetSoldRow(*sold);
     lastBuyer_ = buyer.club;
-    lastSucceeded_ = succeeded;
+    lastSucceeded_ = sold.has_value();
+  }
+
+  // A sold row is turned down before any draw from then on: the walks of a
+  // position's rows, most of the window's work, no longer pass it.
+  void ForgetSoldRow(std::size_t row) {
+    std::vector<std::size_t>& rows = rowsByPosition_[sales_[row].position];
+    const auto it = std::lower_bound(rows.begin(), rows.end(), row);
+    if (it != rows.end() && *it == row) rows.erase(it);
   }
 
   // The draws of an eligible row, then the sale when the buyer takes it.

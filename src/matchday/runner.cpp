@@ -1,6 +1,7 @@
 #include "matchday/runner.h"
 
 #include "matchday/lineup.h"
+#include "matchday/match_threads.h"
 
 namespace tornelio {
 
@@ -17,15 +18,19 @@ void CopyStartingLineup(const MatchLineup& lineup, int32* players, int32* codes)
   }
 }
 
-}  // namespace
-
-void KickOffSlots(MatchDay& day, int matchCount) {
-  World& w = day.world;
+void CopyStartingLineups(World& w, int matchCount) {
   for (int slot = 1; slot <= matchCount; ++slot) {
     Match& m = w.jogos[slot];
     CopyStartingLineup(LineupOf(w, m, kHomeSide), m.titulares1, m.posicoes1);
     CopyStartingLineup(LineupOf(w, m, kAwaySide), m.titulares2, m.posicoes2);
   }
+}
+
+}  // namespace
+
+void KickOffSlots(MatchDay& day, int matchCount) {
+  CopyStartingLineups(day.world, matchCount);
+  SeedMatchStreams(day, matchCount);
   for (int slot = 1; slot <= matchCount; ++slot)
     ScheduleGoals(day, slot);
 }
@@ -34,6 +39,7 @@ void KickOffSlots(MatchDay& day, int matchCount) {
 // goals up to tick 190 still count.
 void TickSlot(MatchDay& day, int slot, int tick, bool onlyRegularGoals, std::vector<int>* events) {
   const Match& m = day.world.jogos[slot];
+  day.matchSlots[slot].clock = tick;
   if (tick <= kLastRegularTick || tick <= m.fim) {
     const int event = PlayTick(day, slot);
     if (event >= 0 && events != nullptr) events->push_back(event);
@@ -45,12 +51,20 @@ void TickSlot(MatchDay& day, int slot, int tick, bool onlyRegularGoals, std::vec
     events->push_back(i);
 }
 
+// Nothing a match does in the background reaches another match of the
+// group: each draws from its own stream and touches only its own clubs,
+// players and lineups, so the matches are played side by side, each whole,
+// and what they leave for the shared tables is merged afterwards.
 void PlaySlotsInBackground(MatchDay& day, int matchCount) {
-  KickOffSlots(day, matchCount);
-  for (int tick = 1; tick <= kMaxTicks; ++tick) {
-    for (int slot = 1; slot <= matchCount; ++slot)
+  CopyStartingLineups(day.world, matchCount);
+  SeedMatchStreams(day, matchCount);
+  day.apart = true;
+  ForEachMatch(matchCount, [&day](int slot) {
+    ScheduleGoals(day, slot);
+    for (int tick = 1; tick <= kMaxTicks; ++tick)
       TickSlot(day, slot, tick, false, nullptr);
-  }
+  });
+  MergeSlotLogs(day, matchCount);
 }
 
 MatchDayRunner::MatchDayRunner(World& w, MatchDecisions* decisions, PenaltyDecisions* penalties)

@@ -32,8 +32,8 @@ inline constexpr std::string_view kFullTimeLabel = "Fim de Jogo";
 // Tick interval in milliseconds of a watched group.
 int TickInterval(const GameState& gs, bool humanPlays);
 
-// Copies the starting lineups of slots 1..matchCount into the matches and
-// draws their results.
+// Copies the starting lineups of slots 1..matchCount into the matches,
+// gives each match its own generator stream and draws their results.
 void KickOffSlots(MatchDay& day, int matchCount);
 
 // One tick of one slot: the tick itself while the match lasts, then the
@@ -41,7 +41,9 @@ void KickOffSlots(MatchDay& day, int matchCount);
 // indices of the events to show are appended to `events` when given.
 void TickSlot(MatchDay& day, int slot, int tick, bool onlyRegularGoals, std::vector<int>* events);
 
-// Plays slots 1..matchCount from kick-off to tick 190 without screens.
+// Plays slots 1..matchCount from kick-off to tick 190 without screens, side
+// by side on the match threads; the day's tables come out the same for any
+// number of threads.
 void PlaySlotsInBackground(MatchDay& day, int matchCount);
 
 // Sets up `slot` for a match between two clubs outside the fixtures (a

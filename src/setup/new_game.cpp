@@ -6,6 +6,7 @@
 #include "world/competition_shape.h"
 #include "world/countries.h"
 #include "world/cp1252.h"
+#include "world/season_tables.h"
 
 namespace tornelio {
 namespace {
@@ -167,6 +168,7 @@ NewGameResult BuildNewGame(const NewGameOptions& options, const ProgressCallback
   const SettingsFile settings(SettingsLocation{options.settingsFile, {}});
   NewGameResult result;
   result.first = SetUpWorld(w, settings, progress);
+  ReserveSeasonTables(w);
   result.world = std::move(world);
   return result;
 }

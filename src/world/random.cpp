@@ -1,6 +1,7 @@
 #include "world/random.h"
 
 #include <chrono>
+#include <random>
 
 namespace tornelio {
 

@@ -267,7 +267,7 @@ TEST(CreditInjury, StrengthAndReturnDate) {
     p.forca = c.strength;
     p.caracteristica1 = c.characteristic1;
     p.caracteristica2 = c.characteristic2;
-    CreditInjury(e.day, m, e.Lineup(m.escalacao1).titular[0]);
+    CreditInjury(e.day, 1, e.Lineup(m.escalacao1).titular[0]);
     EXPECT_EQ(p.forca, c.strengthAfter) << "age " << c.age << " strength " << c.strength;
     const double days = p.voltacontusao - Today(e.w);
     EXPECT_EQ(static_cast<int>(days) % 7, 2);
@@ -289,7 +289,7 @@ TEST(CardAfterFoul, ASecondYellowTodaySendsOff) {
     first = CardAfterFoul(e.day, 1, kAwaySide, 20);
   EXPECT_EQ(first.player, only);
   EXPECT_EQ(first.kind, kYellowCard);
-  EXPECT_TRUE(BookedToday(e.day, only));
+  EXPECT_TRUE(BookedToday(e.day, 1, only));
   EXPECT_TRUE(e.P(only).emcampo);
   while (second.kind == 0)
     second = CardAfterFoul(e.day, 1, kAwaySide, 20);

@@ -212,7 +212,7 @@ TEST(PlayTick, AFoulLeadsToACardCheckOnTheFoulingSide) {
     EXPECT_EQ(e.w.matchEvents[event].club, m.visitante);
     EXPECT_EQ(m.estado, kInjuryCheck);
     EXPECT_EQ(m.posse_lado, kHomeSide);
-    e.day.bookedToday.clear();
+    e.day.matchSlots[1].booked.clear();
     for (int p : e.Lineup(m.escalacao2).titular)
       e.P(p).emcampo = 1;
   }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::uint64_t kGoldenSeed = 2011;
 constexpr int kGoldenSeasons = 2;
-constexpr const char* kGoldenHash = "38e946eadb81ba38";
+constexpr const char* kGoldenHash = "ad58ea5199975621";
 constexpr const char* kGoldenDays = TORNELIO_GOLDEN_DAYS;
 constexpr int kShortHashDigits = 4;  // per part and day: enough to name the part
 

@@ -45,10 +45,14 @@ TEST(PromoteYouth, AgeAndStrengthByClubAndRetiringPlayer) {
       {"replacing a 55", 10, false, 55, 7, 24},
       {"replacing a 40", 10, false, 40, 4, 19},
   };
+  // The highest strength takes the top draw of 100, the top of its spread
+  // and the top bonus (about 1 in 1500 youths): enough seeds to meet it
+  // whatever the generator's sequence.
+  constexpr std::uint64_t kSeeds = 20000;
   for (const auto& c : cases) {
     Range age;
     Range strength;
-    for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
       World w = MakeMarketWorld(2, seed);
       const int club = AddClub(w, {.nivel = c.level, .human = c.human});
       const int old = AddPlayer(w, club, 3, c.retiringStrength, 36);

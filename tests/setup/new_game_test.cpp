@@ -152,8 +152,11 @@ TEST_F(NewGameTest, AnAmbiguousClubNameListsTheCandidates) {
   db.AddClub(kBrasil, "Bra 19", 20);
   const NewGameResult result = BuildNewGame(Options());
   EXPECT_FALSE(result.world);
-  EXPECT_EQ(result.error,
-            "Vários clubes se chamam \"Bra 19\": Bra 19 [c1040.t11], Bra 19 [c1051.t11]");
+  // Listed in the order of the clubs' table, which the loading draws.
+  const std::string prefix = "Vários clubes se chamam \"Bra 19\": ";
+  EXPECT_TRUE(result.error == prefix + "Bra 19 [c1040.t11], Bra 19 [c1051.t11]" ||
+              result.error == prefix + "Bra 19 [c1051.t11], Bra 19 [c1040.t11]")
+      << result.error;
 }
 
 TEST_F(NewGameTest, TheCustomChampionshipPlaysOneLeagueOfEveryMarkedClub) {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -27,6 +28,7 @@
 #include "ui/game/main_screen_header.h"
 #include "ui/game/squad_table.h"
 #include "ui/player_search/player_search_screen.h"
+#include "ui/selling/auction_screen.h"
 #include "world/money.h"
 #include "world/squad.h"
 
@@ -221,6 +223,14 @@ class TwoCoachesBuyingTest : public ::testing::Test {
     options.settingsFile = db_.settingsFile();
     NewGameResult result = BuildNewGame(options);
     ASSERT_TRUE(result.world) << result.error;
+    // When the day opens a computer club may put a player up for auction
+    // and ask each coach for a bid: nobody bids here.
+    QTimer declineBids;
+    QObject::connect(&declineBids, &QTimer::timeout, [] {
+      if (auto* auction = qobject_cast<AuctionScreen*>(QApplication::activeModalWidget()))
+        auction->reject();
+    });
+    declineBids.start(10);
     game_ = OpenNewGameWindow(std::move(result.world), result.first,
                               {db_.dir(), {db_.settingsFile(), {}}}, &menu_, nullptr);
     for (int i = 0; i < 5; ++i)

@@ -36,6 +36,14 @@ class InMatchWindowTest : public ::testing::Test {
   World& w() { return game_.w(); }
   Match& m() { return w().jogos[match_.slot]; }
   MatchLineup& Lineup() { return LineupOf(w(), m(), match_.side); }
+  // The first bench place still holding a player: earlier changes of the
+  // match may have emptied some.
+  int FreeBenchPlace() {
+    for (int place = 0; place < kBenchPlaces; ++place)
+      if (Lineup().reserva[place] > 0) return place;
+    ADD_FAILURE() << "the bench is empty";
+    return 0;
+  }
   screens::CommandRunner Runner() {
     return [this](const Command& c) { return game_.session().Execute(c); };
   }
@@ -58,22 +66,23 @@ class InMatchWindowTest : public ::testing::Test {
 
 TEST_F(InMatchWindowTest, SubstitutionFromTheKeyboardRecordsEvent19AndChangesTheShirt) {
   const int leaving = Lineup().titular[2];  // shirt 3
-  const int coming = Lineup().reserva[0];
+  const int place = FreeBenchPlace();
+  const int coming = Lineup().reserva[place];
   const int left = m().substituicoes[match_.side - 1];
   int lines = 0;
   const bool changed = Open([&](InMatchWindow& window) {
     lines = window.events()->count();
-    PressKeyOn(window.shirt(kMatchPitchShirts), Qt::Key_Space);
-    EXPECT_EQ(window.picked(), kMatchPitchShirts);
+    PressKeyOn(window.shirt(kMatchPitchShirts + place), Qt::Key_Space);
+    EXPECT_EQ(window.picked(), kMatchPitchShirts + place);
     PressKeyOn(window.shirt(3), Qt::Key_Space);
     EXPECT_EQ(window.picked(), -1);
     EXPECT_EQ(window.shirt(3)->shirt().player, coming);
-    EXPECT_TRUE(window.shirt(kMatchPitchShirts)->isHidden());
+    EXPECT_TRUE(window.shirt(kMatchPitchShirts + place)->isHidden());
     EXPECT_EQ(window.events()->count(), lines + 1);
   });
   EXPECT_TRUE(changed);
   EXPECT_EQ(Lineup().titular[2], coming);
-  EXPECT_EQ(Lineup().reserva[0], -1);
+  EXPECT_EQ(Lineup().reserva[place], -1);
   EXPECT_EQ(m().substituicoes[match_.side - 1], left - 1);
   const MatchEvent& e = w().matchEvents.back();
   EXPECT_EQ(e.kind, kSubstitution);
@@ -89,7 +98,7 @@ TEST_F(InMatchWindowTest, NoSubstitutionLeftShowsTheLimitAndChangesNothing) {
   std::shared_ptr<testing::ModalSeen> seen;
   const bool changed = Open([&](InMatchWindow& window) {
     seen = testing::AnswerNextModal(QStringLiteral("OK"));
-    emit window.shirt(3)->playerDropped(Lineup().reserva[0], 3);
+    emit window.shirt(3)->playerDropped(Lineup().reserva[FreeBenchPlace()], 3);
   });
   EXPECT_FALSE(changed);
   ASSERT_TRUE(seen && seen->answered);

@@ -185,8 +185,13 @@ TEST(MatchDayScreen, ASubstitutionInTheWindowShowsOnThePanelAndInTheReport) {
     QTimer::singleShot(0, [&] {
       auto* window = qobject_cast<InMatchWindow*>(QApplication::activeModalWidget());
       ASSERT_NE(window, nullptr);
-      coming = window->shirt(screens::kMatchPitchShirts)->shirt().player;
-      for (int shirt : {screens::kMatchPitchShirts, 3}) {
+      // The first bench shirt with a player: earlier changes may have
+      // emptied some.
+      int bench = screens::kMatchPitchShirts;
+      while (bench + 1 < screens::kMatchShirts && window->shirt(bench)->shirt().player <= 0)
+        ++bench;
+      coming = window->shirt(bench)->shirt().player;
+      for (int shirt : {bench, 3}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
         QApplication::sendEvent(window->shirt(shirt), &press);

@@ -1,0 +1,60 @@
+// The matches of a group each draw from their own stream and, when played
+// side by side, hold back what they leave for the shared tables; the merge
+// writes it in the order of matches played one tick after another.
+
+#include <vector>
+
+#include "engine/match_engine.h"
+
+namespace tornelio {
+
+void SeedMatchStreams(MatchDay& day, int matchCount) {
+  const std::uint64_t base = day.world.rng.Next();
+  for (int slot = 1; slot <= matchCount; ++slot)
+    day.matchSlots[slot].rng = Rng::Stream(base, static_cast<std::uint64_t>(slot));
+  day.streams = true;
+}
+
+namespace {
+
+void ApplySlotEffect(MatchDay& day, const SlotEffect& effect) {
+  World& w = day.world;
+  const MatchEvent& e = effect.event;
+  if (effect.kind == SlotEffect::kEvent) {
+    w.matchEvents.push_back(e);
+    return;
+  }
+  const Match& match = w.jogos[e.match];
+  switch (effect.kind) {
+    case SlotEffect::kStatistic:
+      day.recorder->CreditStatistic(w, match, e.player, effect.key);
+      break;
+    case SlotEffect::kSuspended:
+      day.recorder->Suspended(w, match, e.player, e.value);
+      break;
+    case SlotEffect::kInjured:
+      day.recorder->Injured(w, match, e.player, e.value);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void MergeSlotLogs(MatchDay& day, int matchCount) {
+  std::array<std::size_t, kMaxMatchesPerGroup + 1> next{};
+  for (int tick = 1; tick <= kMaxTicks; ++tick) {
+    for (int slot = 1; slot <= matchCount; ++slot) {
+      const std::vector<SlotEffect>& log = day.matchSlots[slot].log;
+      std::size_t& i = next[slot];
+      for (; i < log.size() && log[i].clock == tick; ++i)
+        ApplySlotEffect(day, log[i]);
+    }
+  }
+  for (int slot = 1; slot <= matchCount; ++slot)
+    day.matchSlots[slot].log.clear();
+  day.apart = false;
+}
+
+}  // namespace tornelio
