@@ -1,6 +1,8 @@
 #include "engine/rating.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/position_codes.h"
 #include "engine/rounding.h"
@@ -14,9 +16,10 @@ struct Ratings {
   std::array<int, kPitchZones> a{};
   std::array<int, kPitchZones> d{};
   int k = 0;
-  std::array<int, kPositionCodes + 1> n{};  // slots per code, per zone covered
+  std::uint32_t codesInUse = 0;  // bit c: an on-pitch player covers a zone in code c
   bool irregular = false;
 };
+static_assert(kPositionCodes < 31, "every code has a bit of codesInUse");
 
 void ScaleZones(std::array<int, kPitchZones>& values, int from, int to, int num, int den) {
   for (int z = from; z <= to; ++z)
@@ -45,7 +48,7 @@ void AddSlot(const Player& p, int code, Ratings& r) {
       if (z == 0) continue;
       r.a[z - 1] += value;
       r.d[z - 1] += value;
-      ++r.n[code];
+      r.codesInUse |= 1u << code;
     }
   }
   if (code == kGoalkeeperCode) {
@@ -55,10 +58,8 @@ void AddSlot(const Player& p, int code, Ratings& r) {
 }
 
 int CodesInUse(const Ratings& r, int first, int last) {
-  int count = 0;
-  for (int c = first; c <= last; ++c)
-    count += r.n[c] > 0 ? 1 : 0;
-  return count;
+  const std::uint32_t range = ((2u << last) - 1) & ~((1u << first) - 1);
+  return std::popcount(r.codesInUse & range);
 }
 
 void ApplyFormationRules(Ratings& r, bool human) {

@@ -45,18 +45,15 @@ bool RatingCache::Unchanged(const Inputs& seen, const World& world, int lineupIn
   return seen.humano == (club >= 0 ? world.clubs[club].humano : -1);
 }
 
-void RatingCache::Rate(World& world, int slot, int side, std::uint64_t changes) {
+void RatingCache::Rate(World& world, int slot, int side) {
   const Match& match = world.jogos[slot];
   const int lineupIndex = side == 1 ? match.escalacao1 : match.escalacao2;
-  Entry& entry = entries_[slot][side - 1];
-  const bool vouched = changes != kUnknownChanges;
-  if (entry.valid && vouched && entry.changes == changes && entry.inputs.lineup == lineupIndex)
-    return;
-  entry.changes = changes;
-  if (entry.valid && Unchanged(entry.inputs, world, lineupIndex)) return;
+  bool& valid = valid_[slot][side - 1];
+  Inputs& inputs = inputs_[slot][side - 1];
+  if (valid && Unchanged(inputs, world, lineupIndex)) return;
   RateLineup(world, world.matchLineups[lineupIndex]);
-  entry.valid = true;
-  entry.inputs = Capture(world, lineupIndex);
+  valid = true;
+  inputs = Capture(world, lineupIndex);
 }
 
 }  // namespace tornelio

@@ -4,7 +4,6 @@
 // so a cached rating equals a fresh one.
 
 #include <array>
-#include <cstdint>
 
 #include "engine/rating.h"
 
@@ -12,16 +11,13 @@ namespace tornelio {
 
 class RatingCache {
  public:
-  // `changes` when the caller cannot vouch for what changed.
-  static constexpr std::uint64_t kUnknownChanges = UINT64_MAX;
-
   // Rates the lineup of `side` (1 home, 2 away) of match `slot` unless its
   // inputs equal those of the last rating made here for that lineup.
-  // `changes` counts whatever may have changed those inputs since the
-  // match began; while it stays the same the inputs are not even compared.
-  void Rate(World& world, int slot, int side, std::uint64_t changes = kUnknownChanges);
+  void Rate(World& world, int slot, int side);
 
-  void Clear() { entries_ = {}; }
+  // Forgets every rating; only the flags are reset, since a match day
+  // starts many times a season.
+  void Clear() { valid_ = {}; }
 
  private:
   struct SlotInputs {
@@ -38,16 +34,12 @@ class RatingCache {
     int32 irregular;
     SlotInputs inputs[kLineupSlots];  // not "slots", a Qt keyword
   };
-  struct Entry {
-    bool valid;
-    std::uint64_t changes;
-    Inputs inputs;
-  };
 
   static Inputs Capture(const World& world, int lineupIndex);
   static bool Unchanged(const Inputs& seen, const World& world, int lineupIndex);
 
-  std::array<std::array<Entry, 2>, kMaxMatchesPerGroup + 1> entries_{};
+  std::array<std::array<bool, 2>, kMaxMatchesPerGroup + 1> valid_{};
+  std::array<std::array<Inputs, 2>, kMaxMatchesPerGroup + 1> inputs_{};
 };
 
 }  // namespace tornelio

@@ -330,6 +330,28 @@ int CountEvent(MatchDay& day, int slot, Action& a) {
   }
 }
 
+// Rates both lineups again when what they depend on may have changed. In
+// the background nothing but the engine touches a match, and all it
+// changes in a lineup comes with an event of the match or an energy drain;
+// a rating depends on nothing else, so rating again only then gives the
+// same values as rating every tick. Screens may change a watched match
+// between any two ticks: the cache compares the lineups' inputs instead.
+void RateAfterTick(MatchDay& day, int slot) {
+  World& w = day.world;
+  const Match& m = w.jogos[slot];
+  if (!day.background) {
+    day.ratings.Rate(w, slot, kHomeSide);
+    day.ratings.Rate(w, slot, kAwaySide);
+    return;
+  }
+  int32& rated = day.matchSlots[slot].ratedEvents;
+  const int32 events = day.eventsOfSlot[slot];
+  if (m.tick != 1 && m.tick % kDrainInterval != 0 && events == rated) return;
+  rated = events;
+  RateLineup(w, LineupOf(w, m, kHomeSide));
+  RateLineup(w, LineupOf(w, m, kAwaySide));
+}
+
 }  // namespace
 
 bool GoalCapDiscards(int r, int tick, int goals) {
@@ -385,15 +407,7 @@ int PlayTick(MatchDay& day, int slot) {
   m.posse_lado = a.side;
   m.estado = a.state;
   const int event = CountEvent(day, slot, a);
-  // In the background nothing but the engine touches a match, and all it
-  // changes in a lineup comes with an event of the match or an energy
-  // drain; screens may change a watched match between any two ticks.
-  const std::uint64_t changes = day.background
-                                    ? (static_cast<std::uint64_t>(m.tick / kDrainInterval) << 32) |
-                                          static_cast<std::uint32_t>(day.eventsOfSlot[slot])
-                                    : RatingCache::kUnknownChanges;
-  day.ratings.Rate(w, slot, kHomeSide, changes);
-  day.ratings.Rate(w, slot, kAwaySide, changes);
+  RateAfterTick(day, slot);
   return event;
 }
 
