@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/match_engine.h"
 #include "engine/rating.h"
-#include "world/money.h"
+#include "engine/rounding.h"
 #include "world/player_resets.h"
 #include "world/player_rules.h"
 #include "world/player_tables.h"
@@ -91,11 +92,11 @@ bool RoleFits(const CandidateTraits& t, int role, int code) {
 
 int TakeFirst(LineupCandidates& c, int positionClass, int column, int role, int code) {
   if (positionClass < 0 || positionClass >= kPositionCount) return -1;
-  for (int i : c.byClass[positionClass]) {
-    if (c.used[i]) continue;
-    const CandidateTraits& t = c.traits[i];
-    if (!SideFits(t, column) || !RoleFits(t, role, code)) continue;
-    c.used[i] = true;
+  for (int k = c.classStart[positionClass]; k < c.classStart[positionClass + 1]; ++k) {
+    const int i = c.byClass[k];
+    CandidateTraits& t = c.traits[i];
+    if (t.used || !SideFits(t, column) || !RoleFits(t, role, code)) continue;
+    t.used = true;
     return c.players[i];
   }
   return -1;
@@ -149,8 +150,10 @@ void FillBench(MatchLineup& lineup, LineupCandidates& c) {
 }  // namespace
 
 int CandidateValue(const Player& p) {
-  const auto h = Round(p.forca / 2.0);
-  return static_cast<int>(h + Round(h * p.energia / 100.0));
+  // In integers: the halves of forca / 2 and h * energia / 100 are exact,
+  // and RoundDiv rounds them to even as Round does.
+  const int h = RoundDiv(p.forca, 2);
+  return h + RoundDiv(static_cast<std::int64_t>(h) * p.energia, 100);
 }
 
 LineupCandidates SortCandidates(const World& w, std::vector<int> players) {
@@ -160,14 +163,23 @@ LineupCandidates SortCandidates(const World& w, std::vector<int> players) {
     int energy;
     int player;
   };
+  const auto before = [](const Keyed& a, const Keyed& b) {
+    if (a.value != b.value) return a.value > b.value;
+    return a.energy > b.energy;
+  };
   std::vector<Keyed> keyed;
   keyed.reserve(players.size());
   for (int i : players)
     keyed.push_back({CandidateValue(w.players[i]), w.players[i].energia, i});
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.value != b.value) return a.value > b.value;
-    return a.energy > b.energy;
-  });
+  // An insertion sort: stable like the order asks, and a squad is small
+  // enough that it beats a merge sort and the buffer it allocates.
+  for (std::size_t i = 1; i < keyed.size(); ++i) {
+    const Keyed k = keyed[i];
+    std::size_t j = i;
+    for (; j > 0 && before(k, keyed[j - 1]); --j)
+      keyed[j] = keyed[j - 1];
+    keyed[j] = k;
+  }
   for (std::size_t i = 0; i < keyed.size(); ++i)
     players[i] = keyed[i].player;
   return CandidatesInOrder(w, std::move(players));
@@ -175,13 +187,21 @@ LineupCandidates SortCandidates(const World& w, std::vector<int> players) {
 
 LineupCandidates CandidatesInOrder(const World& w, std::vector<int> players) {
   LineupCandidates c;
-  c.used.assign(players.size(), false);
   c.traits.reserve(players.size());
+  std::array<int, kPositionCount + 1> count{};
+  for (int id : players) {
+    const Player& p = w.players[id];
+    c.traits.push_back({p.lado, p.funcaojog, false});
+    if (p.posicao >= 0 && p.posicao < kPositionCount) ++count[p.posicao + 1];
+  }
+  for (int cls = 0; cls < kPositionCount; ++cls)
+    c.classStart[cls + 1] = c.classStart[cls] + count[cls + 1];
+  c.byClass.resize(static_cast<std::size_t>(c.classStart[kPositionCount]));
+  std::array<int, kPositionCount> next{};
+  std::copy_n(c.classStart.begin(), kPositionCount, next.begin());
   for (std::size_t i = 0; i < players.size(); ++i) {
-    const Player& p = w.players[players[i]];
-    c.traits.push_back({p.lado, p.funcaojog});
-    if (p.posicao >= 0 && p.posicao < kPositionCount)
-      c.byClass[p.posicao].push_back(static_cast<int>(i));
+    const int cls = w.players[players[i]].posicao;
+    if (cls >= 0 && cls < kPositionCount) c.byClass[next[cls]++] = static_cast<int>(i);
   }
   c.players = std::move(players);
   return c;

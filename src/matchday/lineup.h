@@ -30,16 +30,19 @@ extern const std::array<int, kBenchPlaces> kBenchPattern;
 struct CandidateTraits {
   int lado;
   int funcaojog;
+  bool used;
 };
 
 // The players a lineup is chosen from, best first, each taken at most once.
+// Built for every club on every match day, so it keeps to three vectors.
 struct LineupCandidates {
   std::vector<int> players;
-  std::vector<bool> used;
   std::vector<CandidateTraits> traits;  // same order as players
-  // Indices into `players` of each position class, in order: a pick reads
-  // only the class it asks for.
-  std::array<std::vector<int>, kPositionCount> byClass;
+  // Indices into `players` grouped by position class, each group in order:
+  // class c is byClass[classStart[c]] .. byClass[classStart[c + 1] - 1], so
+  // a pick reads only the class it asks for.
+  std::vector<int> byClass;
+  std::array<int, kPositionCount + 1> classStart{};
 };
 
 // The players as candidates, in the order given.
