@@ -7,6 +7,7 @@
 #include "engine/match_engine.h"
 #include "engine/rating.h"
 #include "engine/rounding.h"
+#include "matchday/match_threads.h"
 #include "world/player_resets.h"
 #include "world/player_rules.h"
 #include "world/player_tables.h"
@@ -242,23 +243,53 @@ bool AvailableToday(const World& w, int player, int phase) {
   return IsAvailable(w.players[player], phase, Today(w));
 }
 
-int BuildComputerLineup(World& w, int club) {
-  w.matchLineups.push_back(MatchLineup{});
-  const int index = static_cast<int>(w.matchLineups.size()) - 1;
-  w.clubs[club].escalacao = index;
+namespace {
+
+// A computer club's lineup between its draws and its choice of players.
+struct DrawnLineup {
+  int club;
+  int index;  // in MatchLineups
+  int formation;
   std::vector<int> available;
+};
+
+// What BuildComputerLineup draws from the world's generator, in its order:
+// the candidates' energy, then the formation.
+DrawnLineup DrawComputerLineup(World& w, int club) {
+  w.matchLineups.push_back(MatchLineup{});
+  DrawnLineup drawn{club, static_cast<int>(w.matchLineups.size()) - 1, 0, {}};
+  w.clubs[club].escalacao = drawn.index;
   for (int player : SquadOf(w, club)) {
     if (!AvailableToday(w, player, w.gs.phase)) continue;
     PrepareCandidate(w, player);
-    available.push_back(player);
+    drawn.available.push_back(player);
   }
-  LineupCandidates c = SortCandidates(w, std::move(available));
-  const Formation& f = kFormations[FormationOfDraw(w.rng.Random(100)) - 1];
-  MatchLineup& lineup = w.matchLineups[index];
-  FillFormation(w, lineup, c, f);
+  drawn.formation = FormationOfDraw(w.rng.Random(100));
+  return drawn;
+}
+
+// The rest, which draws nothing and touches only the club's own players and
+// lineup.
+void ChooseComputerLineup(World& w, DrawnLineup& drawn) {
+  LineupCandidates c = SortCandidates(w, std::move(drawn.available));
+  MatchLineup& lineup = w.matchLineups[drawn.index];
+  FillFormation(w, lineup, c, kFormations[drawn.formation - 1]);
   FillBench(lineup, c);
   RateLineup(w, lineup);
-  return index;
+}
+
+void ChooseComputerLineups(World& w, std::vector<DrawnLineup>& drawn) {
+  ForEachMatch(static_cast<int>(drawn.size()),
+               [&w, &drawn](int i) { ChooseComputerLineup(w, drawn[i - 1]); });
+  drawn.clear();
+}
+
+}  // namespace
+
+int BuildComputerLineup(World& w, int club) {
+  DrawnLineup drawn = DrawComputerLineup(w, club);
+  ChooseComputerLineup(w, drawn);
+  return drawn.index;
 }
 
 void RandomTactics(World& w, int club) {
@@ -270,11 +301,24 @@ void RandomTactics(World& w, int club) {
   c.ataque = w.rng.Random(100) < 70 ? 0 : 1;
 }
 
+// The clubs draw one after another, as the generator requires; their
+// players are then chosen side by side, since no two clubs share a player.
+// A club listed twice (in two groups of a state championship, say) chooses
+// its first lineup before drawing its second, as one club after another
+// would.
 void PrepareDayLineups(World& w, int phase) {
+  std::vector<DrawnLineup> drawn;
+  std::vector<bool> drawnToday(w.clubs.size(), false);
   for (int club : ComputerClubsPlayingToday(w, phase)) {
-    BuildComputerLineup(w, club);
+    if (drawnToday[club]) {
+      ChooseComputerLineups(w, drawn);
+      drawnToday.assign(w.clubs.size(), false);
+    }
+    drawnToday[club] = true;
+    drawn.push_back(DrawComputerLineup(w, club));
     RandomTactics(w, club);
   }
+  ChooseComputerLineups(w, drawn);
   KeepPlayersInBounds(w);
   ServeSuspensions(w, phase);
 }

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/match_engine.h"
 #include "engine/position_codes.h"
+#include "matchday/match_threads.h"
 #include "matchday_world.h"
+#include "world/event_codes.h"
+#include "world/player_resets.h"
 
 namespace tornelio {
 namespace {
@@ -199,6 +207,74 @@ TEST(PrepareDayLineups, ComputerClubsOfTheLeagueGetLineupsAndSuspensionsAreServe
   EXPECT_EQ(mw.w.players[suspended].idade, 16);
   const MatchLineup& l = mw.w.matchLineups[0];
   EXPECT_EQ(std::count(std::begin(l.titular), std::end(l.titular), suspended), 0);
+}
+
+// Clubs whose players are chosen side by side end up as if each club had
+// drawn and chosen its lineup one after another, whatever the threads, a
+// club listed twice (in two levels of a state championship) included.
+TEST(PrepareDayLineups, ClubsEndAsIfPreparedOneAfterAnother) {
+  struct Case {
+    const char* what;
+    int phase;
+    std::vector<std::vector<int>> stateLevels;  // indices of the clubs added
+  };
+  const std::vector<Case> cases = {
+      {"league", 1, {}},
+      {"state levels without repeats", kEvState, {{0, 1, 2}, {3, 4}}},
+      {"a club in two state levels", kEvState, {{0, 1, 2}, {3, 1, 4}}},
+  };
+  auto build = [](const Case& c) {
+    auto mw = std::make_unique<MatchdayWorld>(c.phase);
+    for (int i = 0; i < 5; ++i) {
+      const int club = mw->AddClub();
+      mw->AddSquad(club, 50 + 5 * i);
+    }
+    for (std::size_t p = 1; p < mw->w.players.size(); p += 3)
+      mw->w.players[p].energia = 10;  // draws a new energy
+    if (!c.stateLevels.empty()) {
+      State state{};
+      for (auto& level : state.grupos)
+        std::fill(std::begin(level), std::end(level), -1);
+      for (std::size_t level = 0; level < c.stateLevels.size(); ++level)
+        std::copy(c.stateLevels[level].begin(), c.stateLevels[level].end(), state.grupos[level]);
+      state.numgrupos = static_cast<int32>(c.stateLevels.size());
+      mw->w.states[0] = state;
+    }
+    return mw;
+  };
+  for (const Case& c : cases) {
+    auto oneAfterAnother = build(c);
+    World& expected = oneAfterAnother->w;
+    for (int club : ComputerClubsPlayingToday(expected, c.phase)) {
+      BuildComputerLineup(expected, club);
+      RandomTactics(expected, club);
+    }
+    KeepPlayersInBounds(expected);
+    ServeSuspensions(expected, c.phase);
+    for (int threads : {1, 2, 8}) {
+      SetMatchThreads(threads);
+      auto prepared = build(c);
+      World& got = prepared->w;
+      PrepareDayLineups(got, c.phase);
+      const std::string what = std::string(c.what) + ", threads " + std::to_string(threads);
+      EXPECT_TRUE(got.rng == expected.rng) << what;
+      ASSERT_EQ(got.matchLineups.size(), expected.matchLineups.size()) << what;
+      EXPECT_EQ(std::memcmp(got.matchLineups.data(), expected.matchLineups.data(),
+                            got.matchLineups.size() * sizeof(MatchLineup)),
+                0)
+          << what;
+      for (std::size_t p = 0; p < got.players.size(); ++p) {
+        const Player& a = got.players[p];
+        const Player& b = expected.players[p];
+        EXPECT_EQ(std::tie(a.energia, a.emcampo, a.jogou, a.funcaojog),
+                  std::tie(b.energia, b.emcampo, b.jogou, b.funcaojog))
+            << what << ", player " << p;
+      }
+      for (std::size_t k = 0; k < got.clubs.size(); ++k)
+        EXPECT_EQ(got.clubs[k].escalacao, expected.clubs[k].escalacao) << what;
+    }
+  }
+  SetMatchThreads(0);
 }
 
 }  // namespace
