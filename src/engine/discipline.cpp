@@ -1,6 +1,8 @@
 // Cards, injuries and substitutions during a match.
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/match_engine.h"
 #include "engine/match_helpers.h"
@@ -64,14 +66,11 @@ int FirstTiredSlot(const World& world, const MatchLineup& lineup) {
 }
 
 int CentreBackCodesHeld(const MatchLineup& lineup) {
-  std::array<bool, kPositionCodes + 1> held{};
+  std::uint32_t held = 0;  // bit c: code c is held
   for (int code : lineup.posicao) {
-    if (IsValidCode(code)) held[code] = true;
+    if (IsCentreBackCode(code)) held |= 1u << code;
   }
-  int count = 0;
-  for (int code = 3; code <= 8; ++code)
-    count += held[code];
-  return count;
+  return std::popcount(held);
 }
 
 bool HasCode(const MatchLineup& lineup, int code) {

@@ -137,7 +137,11 @@ void ScheduleGoals(MatchDay& day, int slot) {
 EventRange PlayScheduledGoals(MatchDay& day, int slot, int tick) {
   World& w = day.world;
   EventRange range{static_cast<int>(w.matchEvents.size()), 0};
-  for (const ScheduledGoal& goal : day.scheduledGoals[slot]) {
+  const std::vector<ScheduledGoal>& goals = day.scheduledGoals[slot];
+  // Every tick asks, and a match has a few goals: most ticks find none.
+  const auto onTick = [tick](const ScheduledGoal& goal) { return goal.tick == tick; };
+  if (std::none_of(goals.begin(), goals.end(), onTick)) return range;
+  for (const ScheduledGoal& goal : goals) {
     if (goal.tick != tick) continue;
     Match& match = w.jogos[slot];
     Rng& rng = day.RngOf(slot);

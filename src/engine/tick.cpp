@@ -363,12 +363,30 @@ bool GoalCapDiscards(int r, int tick, int goals) {
   return r >= bounds[std::clamp(goals, 0, 9)];
 }
 
-int EnergyLossByAge(int age) {
+namespace {
+
+constexpr int EnergyLossOfBands(int age) {
   if (age < 1) return 0;
   for (const AgeLoss& band : kEnergyLossByAge) {
     if (age <= band.upTo) return band.loss;
   }
   return 0;
+}
+
+// The bands by age up to the last one below 1000, since every drain of
+// every match asks for each player on the pitch.
+constexpr int kTabulatedAges = 91;
+constexpr auto kEnergyLossTable = [] {
+  std::array<int, kTabulatedAges> table{};
+  for (int age = 0; age < kTabulatedAges; ++age)
+    table[age] = EnergyLossOfBands(age);
+  return table;
+}();
+
+}  // namespace
+
+int EnergyLossByAge(int age) {
+  return age >= 0 && age < kTabulatedAges ? kEnergyLossTable[age] : EnergyLossOfBands(age);
 }
 
 void DrainEnergy(World& world, const MatchLineup& lineup, int tick) {
