@@ -1,8 +1,11 @@
 // Per-round development: young players grow towards a higher strength, old
 // ones decline, by steps that accumulate in `evolucao` until a whole point.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "matchday/grades.h"
+#include "matchday/match_threads.h"
 #include "world/player_rules.h"
 
 namespace tornelio {
@@ -138,17 +141,27 @@ void DevelopOld(World& w, int player) {
   if (p.forca < 1) p.forca = 1;
 }
 
+// Each player develops from his own fields and his club's alone, so the
+// players are split into parts that the match threads take side by side.
 void DevelopPlayers(World& w, bool leagueOnly) {
-  for (int i : w.rosters.WithClub(w.players)) {
-    const Player& p = w.players[i];
-    if (p.clube >= w.gs.numclubesliga) continue;
-    if (leagueOnly && w.clubs[p.clube].divisao < 1) continue;
-    if (p.idade > 31) {
-      DevelopOld(w, i);
-    } else {
-      DevelopYoung(w, i);
+  constexpr int kParts = 64;
+  const std::vector<int>& players = w.rosters.WithClub(w.players);
+  const std::size_t partSize = (players.size() + kParts - 1) / kParts;
+  ForEachMatch(kParts, [&](int part) {
+    const std::size_t first = std::min(players.size(), (part - 1) * partSize);
+    const std::size_t last = std::min(players.size(), first + partSize);
+    for (std::size_t k = first; k < last; ++k) {
+      const int i = players[k];
+      const Player& p = w.players[i];
+      if (p.clube >= w.gs.numclubesliga) continue;
+      if (leagueOnly && w.clubs[p.clube].divisao < 1) continue;
+      if (p.idade > 31) {
+        DevelopOld(w, i);
+      } else {
+        DevelopYoung(w, i);
+      }
     }
-  }
+  });
 }
 
 }  // namespace tornelio
