@@ -127,22 +127,24 @@ TEST(FormationString, CountsSlotsOneToTen) {
 }
 
 // Whatever the cache keeps, every tick ends with the ratings a fresh
-// RateLineup gives: in the background, where only the engine changes
-// players (drains, cards, injuries, substitutions), and on a watched day
-// also when players change between ticks behind the engine's back.
+// RateLineup gives: where only the engine changes players (drains, cards,
+// injuries, substitutions), and in a watched match with a human club also
+// when players change between ticks behind the engine's back, as the
+// coach's screens may change them.
 TEST(RatingCache, EqualsRecomputingEveryTick) {
   for (int round = 0; round < 24; ++round) {
     EngineWorld e;
     e.w.rng.reseed(1000 + round);
     const bool human = round % 3 == 0;
+    const bool awayHuman = round % 4 == 1;
     const bool watched = round % 2 == 1;
-    Match& m = e.TypicalMatch(human, round % 4 == 1);
+    Match& m = e.TypicalMatch(human, awayHuman);
     if (round % 4 < 2) e.Lineup(m.escalacao2).posicao[9] = 20;  // some lineups irregular
     StartMatchDay(e.day);
     e.day.background = !watched;
     ScheduleGoals(e.day, 1);
     for (int t = 1; t <= kMaxTicks; ++t) {
-      if (watched && t % 23 == 0) {
+      if (watched && (human || awayHuman) && t % 23 == 0) {
         MatchLineup& home = e.Lineup(m.escalacao1);
         const int slot = t % kLineupSlots;
         if (home.titular[slot] > 0) e.P(home.titular[slot]).energia -= 7;
