@@ -2,6 +2,7 @@
 // side by side, hold back what they leave for the shared tables; the merge
 // writes it in the order of matches played one tick after another.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/match_engine.h"
@@ -42,16 +43,20 @@ void ApplySlotEffect(MatchDay& day, const SlotEffect& effect) {
 
 }  // namespace
 
+// Each log is in the order of its ticks: taken slot after slot and sorted
+// stably by tick, the effects come by tick, then by slot, each slot's in
+// the order made. A group leaves a few hundred effects, far fewer than its
+// ticks times its slots.
 void MergeSlotLogs(MatchDay& day, int matchCount) {
-  std::array<std::size_t, kMaxMatchesPerGroup + 1> next{};
-  for (int tick = 1; tick <= kMaxTicks; ++tick) {
-    for (int slot = 1; slot <= matchCount; ++slot) {
-      const std::vector<SlotEffect>& log = day.matchSlots[slot].log;
-      std::size_t& i = next[slot];
-      for (; i < log.size() && log[i].clock == tick; ++i)
-        ApplySlotEffect(day, log[i]);
-    }
+  std::vector<const SlotEffect*> merged;
+  for (int slot = 1; slot <= matchCount; ++slot) {
+    for (const SlotEffect& effect : day.matchSlots[slot].log)
+      merged.push_back(&effect);
   }
+  std::stable_sort(merged.begin(), merged.end(),
+                   [](const SlotEffect* a, const SlotEffect* b) { return a->clock < b->clock; });
+  for (const SlotEffect* effect : merged)
+    ApplySlotEffect(day, *effect);
   for (int slot = 1; slot <= matchCount; ++slot)
     day.matchSlots[slot].log.clear();
   day.apart = false;
