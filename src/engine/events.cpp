@@ -108,6 +108,13 @@ void CarryConsequences(MatchDay& day, int slot, int player, int kind, int value)
   if (kind == kInjury) CreditInjury(day, slot, player);
 }
 
+// An event after which a lineup rates differently: a player sent off, or
+// hurt (strength lost, replaced), or substituted. Goals, penalties and
+// first yellow cards change nothing a rating reads.
+bool ChangesLineup(int kind, int value) {
+  return (kind == kCardShown && value != kYellowCard) || kind == kInjury || kind == kSubstitution;
+}
+
 void AppendMatchEvent(MatchDay& day, int slot, const MatchEvent& event) {
   if (day.apart) {
     MatchSlotState& s = day.matchSlots[slot];
@@ -132,6 +139,7 @@ void StartMatchDay(MatchDay& day) {
     s.log.clear();
     s.log.reserve(kSlotLogReserve);
     s.clock = 0;
+    s.lineupEvents = s.ratedEvents = 0;
   }
   day.streams = false;
   day.apart = false;
@@ -153,6 +161,7 @@ int RecordEvent(MatchDay& day, int side, int player, int slot, int value, int ki
     AppendMatchEvent(day, slot, {kInjurySubstitution, club, player, value, match.tick, slot});
   }
   ++day.eventsOfSlot.at(slot);
+  if (ChangesLineup(kind, value)) ++day.matchSlots[slot].lineupEvents;
   return day.apart ? -1 : static_cast<int>(w.matchEvents.size()) - 1;
 }
 

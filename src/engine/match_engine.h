@@ -91,7 +91,8 @@ struct SlotEffect {
 struct alignas(64) MatchSlotState {
   Rng rng{0};                   // the match's own stream, seeded at kick-off
   int32 clock = 0;              // the group's tick being played
-  int32 ratedEvents = 0;        // events recorded when the lineups were last rated
+  int32 lineupEvents = 0;       // events recorded today that change a lineup's rating
+  int32 ratedEvents = 0;        // lineupEvents when the lineups were last rated
   std::vector<int32> booked;    // players shown a yellow card today
   std::vector<SlotEffect> log;  // effects held back while played apart
 };

@@ -332,7 +332,8 @@ int CountEvent(MatchDay& day, int slot, Action& a) {
 
 // Rates both lineups again when what they depend on may have changed.
 // Nothing but the engine touches a match without a human club, and all it
-// changes in a lineup comes with an event of the match or an energy drain;
+// changes in a lineup comes with an energy drain or an event that changes
+// the lineup (a send-off, an injury, a substitution);
 // a rating depends on nothing else, so rating again only then gives the
 // same values as rating every tick. A human coach may change his lineup
 // on screen between any two ticks of a watched match: the cache compares
@@ -347,7 +348,7 @@ void RateAfterTick(MatchDay& day, int slot) {
     return;
   }
   int32& rated = day.matchSlots[slot].ratedEvents;
-  const int32 events = day.eventsOfSlot[slot];
+  const int32 events = day.matchSlots[slot].lineupEvents;
   if (m.tick != 1 && m.tick % kDrainInterval != 0 && events == rated) return;
   rated = events;
   RateLineup(w, LineupOf(w, m, kHomeSide));
