@@ -37,9 +37,10 @@ class PlayerRowIndex {
   // A key's first row, and the entry of the same player's previous key.
   struct Entry {
     std::uint64_t key;
-    std::int32_t row;
-    std::int32_t previous;
+    std::int32_t row;       // -1 in the slot of a player with no rows
+    std::int32_t previous;  // in entries_, -1 none
   };
+  static constexpr Entry kNoEntry{0, -1, -1};
 
   static std::int64_t PlayerOf(std::uint64_t key) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(key >> 32));
@@ -50,7 +51,7 @@ class PlayerRowIndex {
   }
 
   void Reset(std::size_t playerCount) {
-    newest_.assign(playerCount, -1);
+    newest_.assign(playerCount, kNoEntry);
     entries_.clear();
     indexed_ = 0;
     skipped_ = false;
@@ -60,9 +61,13 @@ class PlayerRowIndex {
   int Walk(std::uint64_t key) const {
     const std::int64_t player = PlayerOf(key);
     if (!Indexable(player)) return -1;
-    for (std::int32_t e = newest_[player]; e >= 0; e = entries_[e].previous)
-      if (entries_[e].key == key) return entries_[e].row;
-    return -1;
+    const Entry* e = &newest_[player];
+    if (e->row < 0) return -1;
+    while (e->key != key) {
+      if (e->previous < 0) return -1;
+      e = &entries_[e->previous];
+    }
+    return e->row;
   }
 
   // Rows of a key already chained are later rows of it and stay out.
@@ -73,8 +78,13 @@ class PlayerRowIndex {
       return;
     }
     if (Walk(key) >= 0) return;
-    entries_.push_back({key, row, newest_[player]});
-    newest_[player] = static_cast<std::int32_t>(entries_.size() - 1);
+    Entry& slot = newest_[player];
+    std::int32_t previous = -1;
+    if (slot.row >= 0) {
+      entries_.push_back(slot);
+      previous = static_cast<std::int32_t>(entries_.size() - 1);
+    }
+    slot = {key, row, previous};
   }
 
   template <class Row, class KeyOf>
@@ -98,12 +108,14 @@ class PlayerRowIndex {
     if (skipped_) {
       Reset(playerCount);
     } else {
-      newest_.resize(playerCount, -1);
+      newest_.resize(playerCount, kNoEntry);
     }
   }
 
-  std::vector<std::int32_t> newest_;  // per player: his newest entry, -1 none
-  std::vector<Entry> entries_;
+  // Per player his newest key's entry, kept in place so that the common
+  // lookup (the row of the current season or competition) reads no other.
+  std::vector<Entry> newest_;
+  std::vector<Entry> entries_;  // the older keys
   std::size_t indexed_ = 0;
   std::uint64_t firstKey_ = 0;
   bool skipped_ = false;
