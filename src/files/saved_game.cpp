@@ -52,7 +52,12 @@ void WriteSaveDescriptions(World& w) {
 
 SaveOutcome SaveGameToFile(World& w, const std::filesystem::path& file) {
   WriteSaveDescriptions(w);
-  if (!ReplaceFileContents(file, SerializeSavedGame(w))) {
+  // The tables go to the file straight from the world, with no copy of the
+  // whole game in memory.
+  const auto write = [&w](const FilePieceSink& put) {
+    ForEachSavedPart(w, [&put](std::string_view, std::string_view bytes) { put(bytes); });
+  };
+  if (!ReplaceFileContents(file, write)) {
     return {false, std::string(kSaveFailedMessage)};
   }
   return {true, {}};

@@ -32,23 +32,20 @@ class ByteReader {
   std::size_t pos_ = 0;
 };
 
-void Append(std::string& out, const void* data, std::size_t n) {
-  out.append(static_cast<const char*>(data), n);
+std::string_view BytesOf(const void* data, std::size_t n) {
+  return {static_cast<const char*>(data), n};
 }
 
-void AppendInt32(std::string& out, int32 value) {
-  Append(out, &value, sizeof value);
-}
-
-struct TableWriter {
+// Hands each table to the visitor as two pieces, its count word and its
+// records, straight from the table's storage.
+struct TablePieces {
   const SavedPartVisitor& visit;
 
   template <class Table>
   void operator()(std::string_view name, const Table& table) {
-    std::string bytes;
-    AppendInt32(bytes, SavedCountWord(table));
-    Append(bytes, table.data(), table.size() * sizeof(typename Table::value_type));
-    visit(name, bytes);
+    const int32 count = SavedCountWord(table);
+    visit(name, BytesOf(&count, sizeof count));
+    visit(name, BytesOf(table.data(), table.size() * sizeof(typename Table::value_type)));
   }
 };
 
@@ -92,15 +89,16 @@ bool ReadHeader(ByteReader& in, GameState& gs) {
 }  // namespace
 
 void ForEachSavedPart(const World& w, const SavedPartVisitor& visit) {
-  std::string header;
-  AppendInt32(header, kSaveMarker);
-  Append(header, &w.gs, sizeof w.gs);
-  visit(kGameStatePart, header);
-  ForEachSavedTable(w, TableWriter{visit});
+  visit(kGameStatePart, BytesOf(&kSaveMarker, sizeof kSaveMarker));
+  visit(kGameStatePart, BytesOf(&w.gs, sizeof w.gs));
+  ForEachSavedTable(w, TablePieces{visit});
 }
 
 std::string SerializeSavedGame(const World& w) {
+  std::size_t size = 0;
+  ForEachSavedPart(w, [&size](std::string_view, std::string_view bytes) { size += bytes.size(); });
   std::string out;
+  out.reserve(size);
   ForEachSavedPart(w, [&out](std::string_view, std::string_view bytes) { out += bytes; });
   return out;
 }

@@ -19,6 +19,8 @@ std::string SerializeSavedGame(const World& w);
 
 // The same bytes part by part, in file order: "gamestate" (the marker and
 // GameState), then each saved table by its name (count word and records).
+// A part comes as one or more consecutive pieces with the same name; the
+// pieces point into the world itself, so nothing is copied.
 inline constexpr std::string_view kGameStatePart = "gamestate";
 using SavedPartVisitor = std::function<void(std::string_view name, std::string_view bytes)>;
 void ForEachSavedPart(const World& w, const SavedPartVisitor& visit);

@@ -31,7 +31,9 @@ bool ParseHashText(std::string_view text, std::uint64_t& hash) {
 std::vector<TableHash> SavedTableHashes(const World& w) {
   std::vector<TableHash> hashes;
   ForEachSavedPart(w, [&hashes](std::string_view name, std::string_view bytes) {
-    hashes.push_back({std::string(name), Fnv1a64(bytes)});
+    if (hashes.empty() || hashes.back().table != name)
+      hashes.push_back({std::string(name), Fnv1a64({})});
+    hashes.back().hash = Fnv1a64(bytes, hashes.back().hash);
   });
   return hashes;
 }

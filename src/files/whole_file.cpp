@@ -39,29 +39,38 @@ class SpaceLimitedBuffer : public std::streambuf {
   std::size_t& left_;
 };
 
-bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::filebuf out;
-  if (!out.open(file, std::ios::out | std::ios::binary | std::ios::trunc)) return false;
-  bool written = true;
-  if (DiskFullAfter* disk = gFullDisk) {
-    SpaceLimitedBuffer limited(out, disk->left());
-    written = WriteAll(limited, bytes);
-  } else {
-    written = WriteAll(out, bytes);
-  }
-  return out.close() != nullptr && written;
-}
-
-}  // namespace
-
-bool WriteAll(std::streambuf& out, std::string_view bytes) {
+// Every byte of `bytes` into `out`, without a flush; false on a short write.
+bool PutAll(std::streambuf& out, std::string_view bytes) {
   while (!bytes.empty()) {
     const auto piece = static_cast<std::streamsize>(std::min(bytes.size(), kWritePiece));
     if (out.sputn(bytes.data(), piece) != piece) return false;
     bytes.remove_prefix(static_cast<std::size_t>(piece));
   }
-  return out.pubsync() == 0;
+  return true;
 }
+
+// Every piece `write` gives into `out`, then a flush; false as soon as a
+// piece was written short.
+bool WritePieces(std::streambuf& out, const FileContentWriter& write) {
+  bool written = true;
+  write([&](std::string_view piece) { written = written && PutAll(out, piece); });
+  return written && out.pubsync() == 0;
+}
+
+bool WriteNewFile(const std::filesystem::path& file, const FileContentWriter& write) {
+  std::filebuf out;
+  if (!out.open(file, std::ios::out | std::ios::binary | std::ios::trunc)) return false;
+  bool written = true;
+  if (DiskFullAfter* disk = gFullDisk) {
+    SpaceLimitedBuffer limited(out, disk->left());
+    written = WritePieces(limited, write);
+  } else {
+    written = WritePieces(out, write);
+  }
+  return out.close() != nullptr && written;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadExactly(std::streambuf& in, std::size_t size) {
   std::string bytes(size, '\0');
@@ -73,10 +82,14 @@ std::optional<std::string> ReadExactly(std::streambuf& in, std::size_t size) {
 }
 
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
+  return ReplaceFileContents(file, [bytes](const FilePieceSink& put) { put(bytes); });
+}
+
+bool ReplaceFileContents(const std::filesystem::path& file, const FileContentWriter& write) {
   std::filesystem::path temporary = file;
   temporary += ".tmp";
   std::error_code error;
-  if (WriteNewFile(temporary, bytes)) {
+  if (WriteNewFile(temporary, write)) {
     std::filesystem::rename(temporary, file, error);
     if (!error) return true;
   }

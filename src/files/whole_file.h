@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -19,12 +20,16 @@ namespace tornelio {
 // Writes `bytes` as the whole content of `file`; false when anything failed.
 bool ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
 
+// The same for content handed over in pieces: `write` passes each piece, in
+// file order, to the sink it is given. Pieces after a failed one are
+// dropped; the result is false when any piece failed.
+using FilePieceSink = std::function<void(std::string_view piece)>;
+using FileContentWriter = std::function<void(const FilePieceSink& put)>;
+bool ReplaceFileContents(const std::filesystem::path& file, const FileContentWriter& write);
+
 // The whole content of `file`; nullopt when it cannot be read or changes
 // size while it is read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
-
-// Every byte of `bytes` into `out`; false on a short write or a failed flush.
-bool WriteAll(std::streambuf& out, std::string_view bytes);
 
 // Exactly `size` bytes from `in`; nullopt when it holds fewer or more.
 std::optional<std::string> ReadExactly(std::streambuf& in, std::size_t size);

@@ -6,11 +6,11 @@ namespace {
 
 // One more in the (player, competition) row of a season list, created with
 // the player's club on first use.
-void CountInSeasonList(std::vector<SeasonCount>& list, RowIndex& index, int player, int club,
-                       int competition) {
-  const int row = index.Find(list, RowKey(player, 0, competition), [](const SeasonCount& r) {
-    return RowKey(r.jogador, 0, r.competicao);
-  });
+void CountInSeasonList(std::vector<SeasonCount>& list, PlayerRowIndex& index,
+                       std::size_t playerCount, int player, int club, int competition) {
+  const int row =
+      index.Find(list, playerCount, RowKey(player, 0, competition),
+                 [](const SeasonCount& r) { return RowKey(r.jogador, 0, r.competicao); });
   if (row < 0) {
     list.push_back({player, 1, competition, club});
     return;
@@ -37,7 +37,7 @@ int32& CareerColumn(PlayerCareerRow& row, StatKey key) {
 PlayerCareerRow& CareerRow(World& w, int player, int club) {
   const int season = w.gs.temporada;
   const int row = w.playerCareerIndex.Find(
-      w.playerCareer, RowKey(player, season, club),
+      w.playerCareer, w.players.size(), RowKey(player, season, club),
       [](const PlayerCareerRow& r) { return RowKey(r.jogador, r.temporada, r.clube); });
   if (row >= 0) return w.playerCareer[row];
   PlayerCareerRow fresh{};
@@ -53,10 +53,12 @@ void RecordPlayerStat(World& w, int player, int club, int competition, StatKey k
   if (player <= 0 || player >= static_cast<int>(w.players.size())) return;
   Player& p = w.players[player];
   if (key == StatKey::kGoal) {
-    CountInSeasonList(w.seasonGoals, w.seasonGoalsIndex, player, club, competition);
+    CountInSeasonList(w.seasonGoals, w.seasonGoalsIndex, w.players.size(), player, club,
+                      competition);
     ++p.gols;
   } else if (key == StatKey::kGame) {
-    CountInSeasonList(w.seasonGames, w.seasonGamesIndex, player, club, competition);
+    CountInSeasonList(w.seasonGames, w.seasonGamesIndex, w.players.size(), player, club,
+                      competition);
     ++p.jogos;
   }
   ++CareerColumn(CareerRow(w, player, club), key);

@@ -15,6 +15,7 @@
 
 #include "world/club_rosters.h"
 #include "world/date.h"
+#include "world/player_row_index.h"
 #include "world/random.h"
 #include "world/records/calendar.h"
 #include "world/records/career.h"
@@ -86,9 +87,9 @@ struct World {
 
   // Lookups into the season lists and the career rows, which the match day
   // searches for every player and coach of every match.
-  RowIndex seasonGoalsIndex;
-  RowIndex seasonGamesIndex;
-  RowIndex playerCareerIndex;
+  PlayerRowIndex seasonGoalsIndex;
+  PlayerRowIndex seasonGamesIndex;
+  PlayerRowIndex playerCareerIndex;
   RowIndex coachCareerIndex;
 
   // The players of each club, read through SquadOf. A cache of

@@ -34,7 +34,13 @@ struct DiskWriter {
 };
 
 std::vector<DiskWriter> Writers() {
-  static const World savedWorld = testing::MakeTestWorld();
+  // Its last table is empty, as it is in most games: the empty last piece of
+  // a write that already failed must not make it look whole.
+  static const World savedWorld = [] {
+    World w = testing::MakeTestWorld();
+    w.jobOffers.clear();
+    return w;
+  }();
   ClubFile club = NewClubFile();
   club.header.nome.assign("Novo Clube");
   NationalTeamFile team = NewNationalTeamFile();
@@ -71,11 +77,12 @@ std::vector<DiskWriter> Writers() {
 
 TEST(FailingDisk, EveryWriterKeepsTheOldFileWhenTheDiskFillsAtAnyPoint) {
   for (const DiskWriter& writer : Writers()) {
-    // A write that stops before its first byte, after one, in the middle of
-    // a record, one short of the end, and past the first piece of a large
+    // A write that stops before its first byte, after one, right after a
+    // saved game's marker (the end of its first piece), in the middle of a
+    // record, one short of the end, and past the first piece of a large
     // file.
     for (const std::size_t capacity :
-         {std::size_t{0}, std::size_t{1}, writer.bytes / 2, writer.bytes - 1,
+         {std::size_t{0}, std::size_t{1}, std::size_t{4}, writer.bytes / 2, writer.bytes - 1,
           std::min(writer.bytes - 1, std::size_t{64 * 1024 + 7})}) {
       SCOPED_TRACE(std::string(writer.name) + " full after " + std::to_string(capacity));
       TempDir root;

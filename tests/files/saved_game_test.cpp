@@ -102,6 +102,15 @@ TEST_F(SavedGameTest, FileLayoutHasMarkerCountsAndFixedWords) {
   EXPECT_EQ(bytes.size(), expected);
 }
 
+// The file is written piece by piece straight from the tables; it must hold
+// the same bytes as the game serialized in memory.
+TEST_F(SavedGameTest, TheFileHoldsExactlyTheSerializedGame) {
+  World w = MakeTestWorld();
+  w.emails.clear();
+  ASSERT_TRUE(SaveGameToFile(w, SavePath("jogo.s11")).ok);
+  EXPECT_TRUE(ReadBytes(SavePath("jogo.s11")) == SerializeSavedGame(w));
+}
+
 // A refused file leaves the live world exactly as it was.
 struct RefusedCase {
   const char* name;
