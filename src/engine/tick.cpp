@@ -341,8 +341,7 @@ int CountEvent(MatchDay& day, int slot, Action& a) {
 void RateAfterTick(MatchDay& day, int slot) {
   World& w = day.world;
   const Match& m = w.jogos[slot];
-  const bool human = w.clubs[m.mandante].humano || w.clubs[m.visitante].humano;
-  if (!day.background && human) {
+  if (!day.background && (w.clubs[m.mandante].humano || w.clubs[m.visitante].humano)) {
     day.ratings.Rate(w, slot, kHomeSide);
     day.ratings.Rate(w, slot, kAwaySide);
     return;
