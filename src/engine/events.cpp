@@ -75,35 +75,17 @@ const char* StatisticKey(int kind, int value) {
   }
 }
 
-// A recorder call, held back in the slot's log while the match is played
-// apart.
-void ReportToRecorder(MatchDay& day, const Match& match, int slot, SlotEffect::Kind kind,
-                      int player, int value, std::string_view key) {
+// A recorder call; nothing without a recorder.
+void ReportToRecorder(MatchDay& day, int slot, SlotEffect::Kind kind, int player, int value,
+                      std::string_view key) {
   if (day.recorder == nullptr) return;
-  if (day.apart) {
-    MatchSlotState& s = day.matchSlots[slot];
-    s.log.push_back({s.clock, kind, {0, 0, player, value, 0, slot}, key});
-    return;
-  }
-  switch (kind) {
-    case SlotEffect::kStatistic:
-      day.recorder->CreditStatistic(day.world, match, player, key);
-      break;
-    case SlotEffect::kSuspended:
-      day.recorder->Suspended(day.world, match, player, value);
-      break;
-    case SlotEffect::kInjured:
-      day.recorder->Injured(day.world, match, player, value);
-      break;
-    default:
-      break;
-  }
+  LeaveEffect(day, slot, {0, kind, {0, 0, player, value, 0, slot}, key});
 }
 
 void CarryConsequences(MatchDay& day, int slot, int player, int kind, int value) {
   const char* key = StatisticKey(kind, value);
   if (key == nullptr) return;
-  ReportToRecorder(day, day.world.jogos[slot], slot, SlotEffect::kStatistic, player, 0, key);
+  ReportToRecorder(day, slot, SlotEffect::kStatistic, player, 0, key);
   if (kind == kCardShown) CreditCard(day, slot, player, value);
   if (kind == kInjury) CreditInjury(day, slot, player);
 }
@@ -116,12 +98,7 @@ bool ChangesLineup(int kind, int value) {
 }
 
 void AppendMatchEvent(MatchDay& day, int slot, const MatchEvent& event) {
-  if (day.apart) {
-    MatchSlotState& s = day.matchSlots[slot];
-    s.log.push_back({s.clock, SlotEffect::kEvent, event, {}});
-  } else {
-    day.world.matchEvents.push_back(event);
-  }
+  LeaveEffect(day, slot, {0, SlotEffect::kEvent, event, {}});
 }
 
 }  // namespace
@@ -143,7 +120,6 @@ void StartMatchDay(MatchDay& day) {
   }
   day.streams = false;
   day.apart = false;
-  day.eventsOfSlot.fill(0);
   day.ratings.Clear();
 }
 
@@ -160,7 +136,6 @@ int RecordEvent(MatchDay& day, int side, int player, int slot, int value, int ki
   if (kind == kInjury && value > 0) {
     AppendMatchEvent(day, slot, {kInjurySubstitution, club, player, value, match.tick, slot});
   }
-  ++day.eventsOfSlot.at(slot);
   if (ChangesLineup(kind, value)) ++day.matchSlots[slot].lineupEvents;
   return day.apart ? -1 : static_cast<int>(w.matchEvents.size()) - 1;
 }
@@ -209,7 +184,7 @@ void CreditCard(MatchDay& day, int slot, int player, int kind) {
   }
   const int games = SuspensionGames(day.RngOf(slot));
   if (IsCompetitionCode(code)) p.suspensao[code] += games;
-  ReportToRecorder(day, w.jogos[slot], slot, SlotEffect::kSuspended, player, games, {});
+  ReportToRecorder(day, slot, SlotEffect::kSuspended, player, games, {});
 }
 
 void CreditInjury(MatchDay& day, int slot, int player) {
@@ -225,7 +200,7 @@ void CreditInjury(MatchDay& day, int slot, int player) {
   if (weeks > 0) p.voltacontusao = Today(w) + 7 * weeks + 2;
   const int code = w.gs.phase;
   const bool news = code < 7 || code == 10;
-  if (news) ReportToRecorder(day, w.jogos[slot], slot, SlotEffect::kInjured, player, weeks, {});
+  if (news) ReportToRecorder(day, slot, SlotEffect::kInjured, player, weeks, {});
 }
 
 void ServeSuspensions(World& world, int code) {

@@ -114,7 +114,6 @@ struct MatchDay {
   // By match slot, each in the order drawn: every tick of every match
   // looks up its own goals.
   std::array<std::vector<ScheduledGoal>, kMaxMatchesPerGroup + 1> scheduledGoals;
-  std::array<int32, kMaxMatchesPerGroup + 1> eventsOfSlot{};       // events recorded today, by slot
   std::array<MatchSlotState, kMaxMatchesPerGroup + 1> matchSlots;  // not "slots", a Qt keyword
   MatchDecisions* decisions = nullptr;    // human injury replacements; null = as the computer
   PenaltyDecisions* penalties = nullptr;  // human penalties; null = automatic
@@ -126,14 +125,18 @@ struct MatchDay {
 // the world's generator.
 void SeedMatchStreams(MatchDay& day, int matchCount);
 
+// What match `slot` leaves for the shared tables: written at once, or held
+// in the slot's log, stamped with the slot's clock, while played apart.
+void LeaveEffect(MatchDay& day, int slot, SlotEffect effect);
+
 // Writes the logs of slots 1..matchCount to the shared tables in the order
 // the matches would have made them one tick after another: by tick, then
 // by slot; then empties the logs and leaves the apart mode.
 void MergeSlotLogs(MatchDay& day, int matchCount);
 
-// Empties the day's events and their counts by slot, the bookings, the
-// scheduled goals, the slots' logs and the rating cache, keeping their
-// capacity; matches draw from the world's generator until seeded again.
+// Empties the day's events, the bookings, the scheduled goals, the slots'
+// logs and event counts and the rating cache, keeping their capacity;
+// matches draw from the world's generator until seeded again.
 void StartMatchDay(MatchDay& day);
 
 inline MatchLineup& LineupOf(World& world, const Match& match, int side) {
@@ -141,6 +144,9 @@ inline MatchLineup& LineupOf(World& world, const Match& match, int side) {
 }
 inline const MatchLineup& LineupOf(const World& world, const Match& match, int side) {
   return world.matchLineups[side == kHomeSide ? match.escalacao1 : match.escalacao2];
+}
+inline bool HumanClubPlays(const World& world, const Match& match) {
+  return world.clubs[match.mandante].humano || world.clubs[match.visitante].humano;
 }
 inline int ClubOf(const Match& match, int side) {
   return side == kHomeSide ? match.mandante : match.visitante;

@@ -70,8 +70,8 @@ std::vector<int> ShootoutTakers(MatchDay& day, PenaltyDecisions& decisions, cons
 PenaltyResult TakeMatchPenalty(MatchDay& day, int slot, int side) {
   World& w = day.world;
   const Match& match = w.jogos[slot];
-  const bool human = w.clubs[match.mandante].humano || w.clubs[match.visitante].humano;
-  if (day.background || !human) return SettlePenalty(day.RngOf(slot), w, match, side);
+  if (day.background || !HumanClubPlays(w, match))
+    return SettlePenalty(day.RngOf(slot), w, match, side);
   AutomaticPenaltyDecisions automatic;
   return ShowHumanPenalty(day, slot, side, day.penalties ? *day.penalties : automatic);
 }

@@ -43,6 +43,13 @@ void ApplySlotEffect(MatchDay& day, const SlotEffect& effect) {
 
 }  // namespace
 
+void LeaveEffect(MatchDay& day, int slot, SlotEffect effect) {
+  if (!day.apart) return ApplySlotEffect(day, effect);
+  MatchSlotState& s = day.matchSlots[slot];
+  effect.clock = s.clock;
+  s.log.push_back(effect);
+}
+
 // Each log is in the order of its ticks: taken slot after slot and sorted
 // stably by tick, the effects come by tick, then by slot, each slot's in
 // the order made. A group leaves a few hundred effects, far fewer than its

@@ -137,11 +137,7 @@ void ScheduleGoals(MatchDay& day, int slot) {
 EventRange PlayScheduledGoals(MatchDay& day, int slot, int tick) {
   World& w = day.world;
   EventRange range{static_cast<int>(w.matchEvents.size()), 0};
-  const std::vector<ScheduledGoal>& goals = day.scheduledGoals[slot];
-  // Every tick asks, and a match has a few goals: most ticks find none.
-  const auto onTick = [tick](const ScheduledGoal& goal) { return goal.tick == tick; };
-  if (std::none_of(goals.begin(), goals.end(), onTick)) return range;
-  for (const ScheduledGoal& goal : goals) {
+  for (const ScheduledGoal& goal : day.scheduledGoals[slot]) {
     if (goal.tick != tick) continue;
     Match& match = w.jogos[slot];
     Rng& rng = day.RngOf(slot);

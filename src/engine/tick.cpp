@@ -333,15 +333,15 @@ int CountEvent(MatchDay& day, int slot, Action& a) {
 // Rates both lineups again when what they depend on may have changed.
 // Nothing but the engine touches a match without a human club, and all it
 // changes in a lineup comes with an energy drain or an event that changes
-// the lineup (a send-off, an injury, a substitution);
-// a rating depends on nothing else, so rating again only then gives the
-// same values as rating every tick. A human coach may change his lineup
-// on screen between any two ticks of a watched match: the cache compares
-// the lineups' inputs instead.
+// the lineup (a send-off, an injury, a substitution); a rating depends on
+// nothing else, so rating again only then gives the same values as rating
+// every tick. A human coach may change his lineup on screen between any
+// two ticks of a watched match: the cache compares the lineups' inputs
+// instead.
 void RateAfterTick(MatchDay& day, int slot) {
   World& w = day.world;
   const Match& m = w.jogos[slot];
-  if (!day.background && (w.clubs[m.mandante].humano || w.clubs[m.visitante].humano)) {
+  if (!day.background && HumanClubPlays(w, m)) {
     day.ratings.Rate(w, slot, kHomeSide);
     day.ratings.Rate(w, slot, kAwaySide);
     return;

@@ -141,6 +141,21 @@ void DevelopOld(World& w, int player) {
   if (p.forca < 1) p.forca = 1;
 }
 
+namespace {
+
+void DevelopPlayer(World& w, int player, bool leagueOnly) {
+  const Player& p = w.players[player];
+  if (p.clube >= w.gs.numclubesliga) return;
+  if (leagueOnly && w.clubs[p.clube].divisao < 1) return;
+  if (p.idade > 31) {
+    DevelopOld(w, player);
+  } else {
+    DevelopYoung(w, player);
+  }
+}
+
+}  // namespace
+
 // Each player develops from his own fields and his club's alone, so the
 // players are split into parts that the match threads take side by side.
 void DevelopPlayers(World& w, bool leagueOnly) {
@@ -150,17 +165,8 @@ void DevelopPlayers(World& w, bool leagueOnly) {
   ForEachMatch(kParts, [&](int part) {
     const std::size_t first = std::min(players.size(), (part - 1) * partSize);
     const std::size_t last = std::min(players.size(), first + partSize);
-    for (std::size_t k = first; k < last; ++k) {
-      const int i = players[k];
-      const Player& p = w.players[i];
-      if (p.clube >= w.gs.numclubesliga) continue;
-      if (leagueOnly && w.clubs[p.clube].divisao < 1) continue;
-      if (p.idade > 31) {
-        DevelopOld(w, i);
-      } else {
-        DevelopYoung(w, i);
-      }
-    }
+    for (std::size_t k = first; k < last; ++k)
+      DevelopPlayer(w, players[k], leagueOnly);
   });
 }
 

@@ -27,8 +27,7 @@ void WritePenalties(Fixture& f, int home, int away) {
 // the first leg, so it is the away side of this second leg.
 void MatchDayRunner::Shootout(int slot, ShootoutKind kind, int firstLeg) {
   Match& m = w_.jogos[slot];
-  const bool human = w_.clubs[m.mandante].humano || w_.clubs[m.visitante].humano;
-  if (human || (w_.gs.op_verpenalty && watched_)) {
+  if (HumanClubPlays(w_, m) || (w_.gs.op_verpenalty && watched_)) {
     WatchShootout(day_, slot);
   } else {
     const auto [a, b] = QuickShootout(w_.rng, kind);
